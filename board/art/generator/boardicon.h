@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// The board in miniature, 16 x 16 or 32 x 32: a black-outlined octagon with a grey frame,
+// cross and hub and the four coloured pads; transparent outside the octagon.
+QImage drawBoardIcon(int size);
+
+} // namespace artgen

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/region.h"
+
+#include <array>
+#include <cstdint>
+
+// Flags are 16-bit: True has every bit set, and every test compares with True.
+constexpr std::int16_t True = -1;
+constexpr std::int16_t False = 0;
+
+// The game board: the program's only window, its 28 controls, and the game record its
+// procedures read and write directly.
+class frmTavix final : public forms::Form {
+public:
+    frmTavix();
+
+    // --- the game record; all zero when the board is created --------------------------
+    static constexpr int NoteSlots = 73; // slots 0 to 72
+
+    std::int16_t GameOver = False;
+    std::array<std::int16_t, NoteSlots> AiNotes{};
+    std::array<std::int16_t, NoteSlots> PlayerNotes{};
+    std::int16_t RoundNoteCount = 0;
+    std::int16_t PlayerNoteCount = 0;
+    std::int16_t LastNoteIndex = 0;
+    std::int16_t AiNoteCount = 0;
+    std::int16_t Level = 0;
+    std::array<forms::POINTAPI, 8> BoardPoints{};
+
+    // --- the controls: index 2 of a pad is the pad on the board, 0 and 1 hold its lit and
+    // unlit pictures; index 0 of a panel button is the button, 1 and 2 hold its pressed and
+    // released pictures -----------------------------------------------------------------
+    forms::ControlArray<forms::Image> imgRed, imgGreen, imgBlue, imgYellow;
+    forms::ControlArray<forms::Image> imgPower, imgStart, imgLevel;
+    forms::ControlArray<forms::Label> lblLevel; // 0 the white caption, 1 its shadow
+    forms::Label Label1, Label2, Label4, Label5;
+    forms::Label lblEmail;
+
+    // --- the board ----------------------------------------------------------------------
+    void Form_Load() override;
+    void Form_Unload(int &Cancel) override;
+    void FormDrag(forms::Form &TheForm);
+
+    void imgPower_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imgPower_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void imgPower_Click(int Index);
+    void imgStart_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imgStart_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void imgStart_Click(int Index);
+    void imgLevel_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imgLevel_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void imgLevel_Click(int Index);
+    void lblEmail_Click(int Index);
+
+    // --- the game -----------------------------------------------------------------------
+    void RandomizeNotes();
+
+    void PlayTavix(std::int32_t eColor, std::int32_t Durration);
+    void ResetButtons();
+    void LightAllButtons();
+    void Intro();
+    void YouWin();
+    void YouLoose();
+
+    void NewGame();
+    void AiTurn();
+
+    void imgRed_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imgGreen_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imgBlue_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imgYellow_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void CheckXY(float X, float Y);
+    void AddPlayerNotes(std::int32_t eColor);
+    std::int16_t CheckWin();
+
+private:
+    void ShapeWindow();
+    void connectHandlers();
+    forms::ControlArray<forms::Image> *padOf(std::int32_t eColor);
+    void showAllPads(int holder);
+    void pressedLook(forms::ControlArray<forms::Image> &button);
+    void releasedLook(forms::ControlArray<forms::Image> &button);
+};

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board as designed: its properties and its 28 controls, placed and stacked.
+#include "board/frmtavix.h"
+
+#include "board/art/pictures.h"
+#include "board/modweb.h"
+
+namespace {
+
+using art::Button;
+using art::Pad;
+
+constexpr std::uint32_t White = 0x00FFFFFF;
+constexpr std::uint32_t Blue = 0x00FF0000;
+
+const forms::Font CaptionFont{"Comic Sans MS", 9.75, true, false};
+const forms::Font LinkFont{"Comic Sans MS", 8.25, false, true};
+
+void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const char *name, Pad colour,
+             QPoint litAt, QPoint unlitAt, QPoint boardAt)
+{
+    pad.load(board, name, litAt.x(), litAt.y(), art::padPicture(colour, true));
+    pad.load(board, name, unlitAt.x(), unlitAt.y(), art::padPicture(colour, false));
+    pad.load(board, name, boardAt.x(), boardAt.y(), art::padPicture(colour, false));
+    pad[0].Visible = false;
+    pad[1].Visible = false;
+}
+
+void loadButton(forms::Form &board, forms::ControlArray<forms::Image> &button, const char *name,
+                Button which, int boardTop, int holdersTop)
+{
+    button.load(board, name, 200, boardTop, art::buttonPicture(which, false));
+    button.load(board, name, 0, holdersTop, art::buttonPicture(which, true));
+    button.load(board, name, 16, holdersTop, art::buttonPicture(which, false));
+}
+
+} // namespace
+
+frmTavix::frmTavix()
+    : Form(369, 368),
+      Label1(*this, "Label1", -1, {152, 172, 37, 17}, CaptionFont, White),
+      Label2(*this, "Label2", -1, {152, 152, 37, 17}, CaptionFont, White),
+      Label4(*this, "Label4", -1, {154, 154, 37, 17}, CaptionFont, std::nullopt),
+      Label5(*this, "Label5", -1, {154, 174, 37, 17}, CaptionFont, std::nullopt),
+      lblEmail(*this, "lblEmail", -1, {120, 344, 121, 17}, LinkFont, Blue)
+{
+    Caption = "Tavix";
+    Icon = {art::boardIcon(16), art::boardIcon(32)};
+    Picture = art::backPicture();
+
+    loadPad(*this, imgRed, "imgRed", Pad::Red, {372, 0}, {372, 368}, {0, 0});
+    loadPad(*this, imgGreen, "imgGreen", Pad::Green, {372, 184}, {372, 552}, {0, 184});
+    loadPad(*this, imgBlue, "imgBlue", Pad::Blue, {556, 0}, {556, 368}, {184, 0});
+    loadPad(*this, imgYellow, "imgYellow", Pad::Yellow, {556, 184}, {556, 552}, {184, 184});
+    loadButton(*this, imgPower, "imgPower", Button::Power, 156, 376);
+    loadButton(*this, imgStart, "imgStart", Button::Start, 176, 396);
+    loadButton(*this, imgLevel, "imgLevel", Button::Level, 196, 416);
+
+    lblLevel.load(*this, "lblLevel", QRect(152, 192, 45, 17), CaptionFont, White);
+    lblLevel.load(*this, "lblLevel", QRect(154, 194, 49, 17), CaptionFont, std::nullopt);
+    lblLevel[0].Caption = "Level 1";
+    lblLevel[1].Caption = "Level 1";
+    Label1.Caption = "Start";
+    Label2.Caption = "Power";
+    Label4.Caption = "Power";
+    Label5.Caption = "Start";
+    lblEmail.Caption = MailAddress;
+    lblEmail.MouseIcon = art::linkCursor(32);
+
+    // Front to back: a control earlier in this list is drawn over, and takes the presses of,
+    // any later one it overlaps.
+    for (forms::Control *c : std::initializer_list<forms::Control *>{
+             &lblEmail, &imgLevel[2], &imgLevel[1], &imgStart[2], &imgStart[1], &imgPower[2], &imgPower[1],
+             &imgBlue[1], &imgYellow[1], &imgRed[1], &imgGreen[1], &imgYellow[0], &imgGreen[0], &imgBlue[0],
+             &imgRed[0], &imgLevel[0], &imgPower[0], &imgStart[0], &lblLevel[0], &Label2, &Label1, &Label4,
+             &Label5, &lblLevel[1], &imgYellow[2], &imgBlue[2], &imgRed[2], &imgGreen[2]}) {
+        addControl(*c);
+    }
+
+    connectHandlers();
+}
+
+void frmTavix::connectHandlers()
+{
+    using namespace std::placeholders;
+    imgRed.onMouseDown(std::bind(&frmTavix::imgRed_MouseDown, this, _1, _2, _3, _4, _5));
+    imgGreen.onMouseDown(std::bind(&frmTavix::imgGreen_MouseDown, this, _1, _2, _3, _4, _5));
+    imgBlue.onMouseDown(std::bind(&frmTavix::imgBlue_MouseDown, this, _1, _2, _3, _4, _5));
+    imgYellow.onMouseDown(std::bind(&frmTavix::imgYellow_MouseDown, this, _1, _2, _3, _4, _5));
+
+    imgPower.onMouseDown(std::bind(&frmTavix::imgPower_MouseDown, this, _1, _2, _3, _4, _5));
+    imgPower.onMouseUp(std::bind(&frmTavix::imgPower_MouseUp, this, _1, _2, _3, _4, _5));
+    imgPower.onClick(std::bind(&frmTavix::imgPower_Click, this, _1));
+    imgStart.onMouseDown(std::bind(&frmTavix::imgStart_MouseDown, this, _1, _2, _3, _4, _5));
+    imgStart.onMouseUp(std::bind(&frmTavix::imgStart_MouseUp, this, _1, _2, _3, _4, _5));
+    imgStart.onClick(std::bind(&frmTavix::imgStart_Click, this, _1));
+    imgLevel.onMouseDown(std::bind(&frmTavix::imgLevel_MouseDown, this, _1, _2, _3, _4, _5));
+    imgLevel.onMouseUp(std::bind(&frmTavix::imgLevel_MouseUp, this, _1, _2, _3, _4, _5));
+    imgLevel.onClick(std::bind(&frmTavix::imgLevel_Click, this, _1));
+
+    lblEmail.Click = std::bind(&frmTavix::lblEmail_Click, this, _1);
+}

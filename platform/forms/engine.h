@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/events.h"
+
+#include <memory>
+
+namespace platform {
+class Host;
+}
+
+namespace forms {
+
+class Control;
+class Display;
+class Form;
+
+// Thrown to end the program: unwinds every handler, however deeply nested, up to run().
+struct ProgramEnd {
+    int status = 0;
+};
+
+// The form engine's dispatcher. Handlers run only from here: from the main loop, or from
+// DoEvents inside a running handler. No window-system frame ever lies between two handler
+// frames, so ending the program may unwind them all by exception.
+class Engine {
+public:
+    // Deeper than this, DoEvents dispatches nothing and the events wait for an outer level.
+    static constexpr int MaxDepth = 64;
+
+    // The host and the window fill `events`; the engine dispatches them.
+    Engine(EventQueue &events, platform::Host &host, Display &display);
+    ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    static Engine &current();
+
+    // Runs the program with its start-up form: load(), then serve() until the program ends.
+    // Returns the exit status.
+    int run(std::unique_ptr<Form> startup);
+
+    // Runs the form's Load handler, then shows the form.
+    void load(Form &startup);
+    // Dispatches events as they arrive until the host has no more input to give.
+    void serve();
+
+    EventQueue &queue() { return events; }
+    bool hasPending() const { return !events.empty(); }
+    int depth() const { return nesting; }
+    // False at the nesting bound, where DoEvents leaves every event queued.
+    bool canDispatch() const { return nesting < MaxDepth; }
+
+    // Dispatches every pending event to its handler, each to its end, then returns.
+    void DoEvents();
+
+    // Runs the form's Unload handler and, unless it cancels, hides the form and ends the
+    // program by unwinding to run().
+    void Unload(Form &form);
+
+    // The press in progress no longer belongs to its control: no MouseUp or Click follows.
+    void ReleaseCapture();
+
+private:
+    void dispatch(const FormEvent &e);
+    void press(const FormEvent &e);
+    void releaseButton(const FormEvent &e);
+
+    platform::Host &host;
+    Display &display;
+    EventQueue &events;
+    std::unique_ptr<Form> startupForm;
+    Form *form = nullptr;
+    Control *capture = nullptr;
+    int buttonsHeld = 0;
+    int nesting = 0;
+    bool unloading = false;
+};
+
+// The running engine's DoEvents.
+inline void DoEvents() { Engine::current().DoEvents(); }
+
+// Ends the program at once with the given status; no Unload handler runs.
+[[noreturn]] void End(int status);
+
+} // namespace forms

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/forms/form.h"
+
+#include "platform/forms/display.h"
+
+namespace forms {
+
+Form::Form(int width, int height) : ScaleWidth(width), ScaleHeight(height) {}
+
+Form::~Form() = default;
+
+Control *Form::controlAt(QPoint p) const
+{
+    if (p.x() < 0 || p.y() < 0 || p.x() >= ScaleWidth || p.y() >= ScaleHeight) return nullptr;
+    if (shape && !shape->contains(p)) return nullptr;
+    for (Control *c : zOrder) {
+        if (c->Visible && c->rect().contains(p)) return c;
+    }
+    return nullptr;
+}
+
+std::uint32_t Form::GetPixel(int x, int y) const
+{
+    // The drawing surface is the window; the back picture may reach beyond it.
+    if (x < 0 || y < 0 || x >= ScaleWidth || y >= ScaleHeight || !Picture.valid(x, y)) return CLR_INVALID;
+    const QRgb c = Picture.pixel(x, y);
+    return static_cast<std::uint32_t>(qRed(c)) | static_cast<std::uint32_t>(qGreen(c)) << 8
+        | static_cast<std::uint32_t>(qBlue(c)) << 16;
+}
+
+void Form::setOutline(const QRegion &outline)
+{
+    shape = outline;
+    if (display) display->applyRegion(outline);
+}
+
+void Form::invalidate(const QRect &area)
+{
+    if (display) display->invalidate(area);
+}
+
+void Form::repaintNow(const QRect &area)
+{
+    if (display) display->repaintNow(area);
+}
+
+void Form::moveWithPointer()
+{
+    if (display) display->moveWithPointer();
+}
+
+} // namespace forms

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Display;
+
+// What reading a pixel outside the drawing surface yields: no colour at all.
+constexpr std::uint32_t CLR_INVALID = 0xFFFFFFFF;
+
+// A window of the form engine: a persistent back picture with controls drawn in front of it.
+// Controls are kept front to back; the front-most shown control under a pixel receives it.
+class Form {
+public:
+    Form(int width, int height);
+    virtual ~Form();
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int &Cancel) { (void)Cancel; }
+
+    const int ScaleWidth;  // window pixels
+    const int ScaleHeight;
+    std::string Caption;   // the title text
+    std::vector<QImage> Icon;
+    QImage Picture;        // the persistent back picture
+
+    // Appends a control behind every control added before it.
+    void addControl(Control &control) { zOrder.push_back(&control); }
+    const std::vector<Control *> &controls() const { return zOrder; }
+
+    // The front-most shown control under window pixel p, or none: pixels outside the window or
+    // outside its outline belong to whatever lies beneath.
+    Control *controlAt(QPoint p) const;
+
+    // The back picture's colour at window pixel (x, y) as 0x00BBGGRR; CLR_INVALID outside it.
+    std::uint32_t GetPixel(int x, int y) const;
+
+    void setOutline(const QRegion &outline);
+    const std::optional<QRegion> &outline() const { return shape; }
+
+    void attach(Display *display) { this->display = display; }
+    void invalidate(const QRect &area);
+    void repaintNow(const QRect &area);
+    void moveWithPointer();
+
+private:
+    std::vector<Control *> zOrder;
+    std::optional<QRegion> shape;
+    Display *display = nullptr;
+};
+
+} // namespace forms

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up: the form engine creates the board, loads it, shows it and delivers its events
+// until the board is unloaded.
+#include "board/frmtavix.h"
+#include "platform/forms/engine.h"
+#include "platform/midi/midiout.h"
+#include "platform/midi/synthdevice.h"
+#include "platform/window/desktopshell.h"
+#include "platform/window/formwindow.h"
+#include "platform/window/painting.h"
+#include "platform/window/qthost.h"
+
+#include <QApplication>
+
+namespace {
+
+// On a Wayland session with XWayland, the board asks for X11, where it can centre itself,
+// skip the taskbar and be moved by hand; unless the user chose a platform.
+void preferX11()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    preferX11();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavix"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
+    window::installFontSubstitutes();
+
+    forms::EventQueue events;
+    window::QtHost host(events);
+    platform::setHost(&host);
+    window::DesktopShell desktop;
+    platform::setShell(&desktop);
+    midi::setDefaultOutput(openSynthDevice);
+
+    auto board = std::make_unique<frmTavix>();
+    window::FormWindow boardWindow(*board, events);
+    forms::Engine engine(events, host, boardWindow);
+    return engine.run(std::move(board));
+}

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/recordingdevice.h"
+
+#include "platform/host.h"
+
+namespace midi {
+namespace {
+
+class RecordingDevice final : public Device {
+public:
+    explicit RecordingDevice(std::shared_ptr<Recording> into) : into(std::move(into)) { ++this->into->opens; }
+    ~RecordingDevice() override
+    {
+        ++into->closes;
+        into->closeTick = GetTickCount();
+    }
+    void shortMessage(std::uint32_t message) override { into->messages.push_back({GetTickCount(), message}); }
+
+private:
+    std::shared_ptr<Recording> into;
+};
+
+} // namespace
+
+DeviceOpener recordingOutput(std::shared_ptr<Recording> into)
+{
+    return [into](std::string &) -> std::unique_ptr<Device> { return std::make_unique<RecordingDevice>(into); };
+}
+
+} // namespace midi

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/window/formwindow.h"
+
+#include "platform/forms/form.h"
+#include "platform/window/painting.h"
+#include "platform/window/x11.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+namespace window {
+namespace {
+
+int formButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return forms::vbLeftButton;
+    case Qt::RightButton: return forms::vbRightButton;
+    case Qt::MiddleButton: return forms::vbMiddleButton;
+    default: return 0;
+    }
+}
+
+int formShift(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? forms::vbShiftMask : 0) | (m & Qt::ControlModifier ? forms::vbCtrlMask : 0)
+        | (m & Qt::AltModifier ? forms::vbAltMask : 0);
+}
+
+} // namespace
+
+FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form(form), events(events)
+{
+    setAttribute(Qt::WA_TranslucentBackground); // where masks do not clip drawing, the outline still shows
+    setFixedSize(form.ScaleWidth, form.ScaleHeight);
+    setMouseTracking(true);
+    setWindowTitle(QString::fromStdString(form.Caption));
+    QIcon icon;
+    for (const QImage &image : form.Icon) icon.addPixmap(QPixmap::fromImage(image));
+    setWindowIcon(icon);
+}
+
+void FormWindow::show(forms::Form &)
+{
+    if (!shownOnce) {
+        shownOnce = true;
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        }
+        winId(); // the native window exists, unmapped: the last moment to ask for no taskbar button
+        skipTaskbar(*this);
+    }
+    QWidget::show();
+}
+
+void FormWindow::hide() { QWidget::hide(); }
+
+void FormWindow::applyRegion(const QRegion &outline) { setMask(outline); }
+
+void FormWindow::invalidate(const QRect &area) { update(area); }
+
+void FormWindow::repaintNow(const QRect &area)
+{
+    if (!isVisible()) return;
+    repaint(area);
+    flushDisplay();
+}
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    if (form.outline()) painter.setClipRegion(*form.outline(), Qt::IntersectClip);
+    paintForm(painter, form);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (const int button = formButton(event->button())) {
+        events.push_back(forms::FormEvent::press(event->position(), button, formShift(event->modifiers())));
+    }
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (dragOffset && event->button() == Qt::LeftButton) {
+        dragOffset.reset(); // the move's own release: no control hears of it
+        return;
+    }
+    if (const int button = formButton(event->button())) {
+        events.push_back(forms::FormEvent::release(event->position(), button, formShift(event->modifiers())));
+    }
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (dragOffset) {
+        move(event->globalPosition().toPoint() - *dragOffset);
+        return;
+    }
+    updateCursor(event->position().toPoint());
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the form engine unloads the form in its own time
+    events.push_back(forms::FormEvent::close());
+}
+
+void FormWindow::moveWithPointer()
+{
+    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return; // already released
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // No client may move itself there; the compositor moves the window until release.
+        windowHandle()->startSystemMove();
+        return;
+    }
+    // By hand: the press's implicit grab keeps the pointer's motion coming to this window
+    // wherever it goes, until the release.
+    dragOffset = QCursor::pos() - pos();
+    while (dragOffset && (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    dragOffset.reset();
+}
+
+void FormWindow::updateCursor(QPoint at)
+{
+    const forms::Control *c = form.controlAt(at);
+    const QImage *image = c && !c->MouseIcon.isNull() ? &c->MouseIcon : nullptr;
+    if (image == cursorImage) return;
+    cursorImage = image;
+    if (image) {
+        setCursor(QCursor(QPixmap::fromImage(*image), image->width() / 2, image->height() / 2));
+    } else {
+        unsetCursor();
+    }
+}
+
+} // namespace window

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/display.h"
+#include "platform/forms/events.h"
+
+#include <QCursor>
+#include <QPoint>
+#include <QWidget>
+
+#include <optional>
+
+namespace forms {
+class Form;
+}
+
+namespace window {
+
+// The on-screen window of a form: frameless, kept off the taskbar, cut to the form's outline.
+// It paints the form's controls and turns input into events on the form engine's queue; it
+// never calls a handler.
+class FormWindow final : public QWidget, public forms::Display {
+public:
+    FormWindow(forms::Form &form, forms::EventQueue &events);
+
+    void show(forms::Form &form) override;
+    void hide() override;
+    void applyRegion(const QRegion &outline) override;
+    void invalidate(const QRect &area) override;
+    void repaintNow(const QRect &area) override;
+    void moveWithPointer() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void updateCursor(QPoint at);
+
+    forms::Form &form;
+    forms::EventQueue &events;
+    bool shownOnce = false;
+    std::optional<QPoint> dragOffset; // pointer position within the window while it is moved by hand
+    const QImage *cursorImage = nullptr;
+};
+
+} // namespace window

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/window/painting.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+namespace window {
+namespace {
+
+// Points at the layout's 96 pixels per inch (15 twips per pixel).
+int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QColor colourOf(std::uint32_t colorref)
+{
+    return QColor(static_cast<int>(colorref & 0xFF), static_cast<int>((colorref >> 8) & 0xFF),
+                  static_cast<int>((colorref >> 16) & 0xFF));
+}
+
+void paintLabel(QPainter &painter, const forms::Label &label)
+{
+    QFont font(QString::fromStdString(label.TextFont.Name));
+    font.setPixelSize(pixelSize(label.TextFont.Size));
+    font.setBold(label.TextFont.Bold);
+    font.setUnderline(label.TextFont.Underline);
+    painter.setFont(font);
+    painter.setPen(label.ForeColor ? colourOf(*label.ForeColor) : QGuiApplication::palette().color(QPalette::ButtonText));
+    painter.save();
+    painter.setClipRect(label.rect(), Qt::IntersectClip);
+    painter.drawText(label.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(label.Caption.get()));
+    painter.restore();
+}
+
+} // namespace
+
+void paintForm(QPainter &painter, const forms::Form &form)
+{
+    painter.drawImage(0, 0, form.Picture);
+    const auto &controls = form.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const forms::Control *c = *it;
+        if (!c->Visible) continue;
+        if (const auto *image = dynamic_cast<const forms::Image *>(c)) {
+            painter.drawImage(image->Left, image->Top, image->Picture.get());
+        } else if (const auto *label = dynamic_cast<const forms::Label *>(c)) {
+            paintLabel(painter, *label);
+        }
+    }
+}
+
+void installFontSubstitutes() { QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")); }
+
+} // namespace window

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/forms/events.h"
+#include "platform/host.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+// A host on a virtual clock: time moves only while the program sleeps, and jumps straight to
+// the end of the sleep or to the next scripted input, whichever comes first. A whole game runs
+// in a few milliseconds, and every tick is exact.
+class VirtualHost final : public platform::Host {
+public:
+    explicit VirtualHost(forms::EventQueue &events, std::uint32_t start = 1000)
+        : events(events), origin(start), now(start)
+    {
+    }
+
+    // The input arrives at `tick`: it reaches the queue at the first delivery from then on.
+    void at(std::uint32_t tick, const forms::FormEvent &e)
+    {
+        at(tick, [e] { return e; });
+    }
+    // The event is made when it arrives, so it may depend on what the program has done by then.
+    void at(std::uint32_t tick, std::function<forms::FormEvent()> make) { script.emplace(tick - origin, std::move(make)); }
+    bool scriptDone() const { return script.empty(); }
+
+    // How long a handler keeps the processor: the next readings come that much later.
+    void spend(std::uint32_t ms) { now += ms; }
+
+    std::uint32_t tickCount() override { return now; }
+    std::uint32_t time() const { return now; }
+    void deliverInput() override;
+    void sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput) override;
+    bool waitForInput() override;
+
+    int sleeps = 0; // how often the program gave the processor back
+
+private:
+    bool due(std::uint32_t tick) const;
+    std::uint32_t nextTick() const { return origin + script.begin()->first; }
+
+    forms::EventQueue &events;
+    const std::uint32_t origin;
+    std::uint32_t now;
+    // Ordered by ticks after the origin, so that a script may cross the counter's wrap.
+    std::multimap<std::uint32_t, std::function<forms::FormEvent()>> script;
+};
