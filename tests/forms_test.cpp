@@ -1,2 +1,131 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/probeform.h"
+#include "tests/support/testgame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string nameAt(const frmTavix &board, QPoint p)
+{
+    const forms::Control *c = board.controlAt(p);
+    if (!c) return "none";
+    return c->Index < 0 ? c->Name : c->Name + "(" + std::to_string(c->Index) + ")";
+}
+
+TEST(HitTesting, FrontMostShownControlTakesThePress)
+{
+    TestGame game;
+    const struct {
+        QPoint at;
+        const char *control;
+    } cases[] = {
+        // The cut-off corners belong to whatever lies beneath the board.
+        {{5, 5}, "none"}, {{363, 5}, "none"}, {{5, 362}, "none"}, {{363, 362}, "none"},
+        {{50, 50}, "none"}, {{60, 60}, "imgRed(2)"},
+        // The one-pixel seams go to the pad in front: yellow, blue, red, green.
+        {{184, 100}, "imgBlue(2)"}, {{184, 300}, "imgYellow(2)"}, {{100, 184}, "imgRed(2)"},
+        {{300, 184}, "imgYellow(2)"}, {{184, 250}, "imgYellow(2)"},
+        // Captions lie in front of the pads and swallow their presses.
+        {{160, 160}, "Label2"}, {{190, 200}, "lblLevel(0)"}, {{198, 210}, "lblLevel(1)"}, {{189, 189}, "Label5"},
+        {{184, 184}, "Label1"},
+        // The Level button is in front of the right end of the level shadow.
+        {{201, 200}, "imgLevel(0)"}, {{207, 163}, "imgPower(0)"}, {{207, 183}, "imgStart(0)"},
+        {{130, 350}, "lblEmail"}, {{240, 360}, "lblEmail"}, {{241, 360}, "imgYellow(2)"},
+        // Outside the window.
+        {{369, 100}, "none"}, {{100, 368}, "none"}, {{-1, 100}, "none"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(nameAt(*game.board, c.at), c.control) << c.at.x() << "," << c.at.y();
+}
+
+TEST(HitTesting, PictureHoldersAreNeverPressed)
+{
+    TestGame game;
+    for (int y = 0; y < 368; ++y) {
+        for (int x = 0; x < 369; ++x) {
+            const forms::Control *c = game.board->controlAt({x, y});
+            if (!c || c->Index < 0) continue;
+            const bool isPad = c->Name == "imgRed" || c->Name == "imgGreen" || c->Name == "imgBlue" || c->Name == "imgYellow";
+            ASSERT_EQ(c->Index, isPad ? 2 : (c->Name == "lblLevel" ? c->Index : 0)) << c->Name << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(Capture, ReleaseGoesToThePressedControlAndClicksOnlyInsideIt)
+{
+    TestGame game;
+    auto &start = game.board->imgStart;
+    game.host.at(1100, forms::FormEvent::press(at::Start, forms::vbLeftButton));
+    game.host.at(1200, forms::FormEvent::release({300, 300}, forms::vbLeftButton));
+    game.run();
+    EXPECT_EQ(start[0].Picture.get().cacheKey(), start[2].Picture.get().cacheKey()); // released look again
+    EXPECT_TRUE(game.midi->messages.empty()) << "a release outside the button starts no game";
+}
+
+TEST(Capture, OnlyTheLeftButtonClicks)
+{
+    TestGame game;
+    auto &start = game.board->imgStart;
+    game.host.at(1100, forms::FormEvent::press(at::Start, forms::vbRightButton));
+    game.run();
+    EXPECT_EQ(start[0].Picture.get().cacheKey(), start[1].Picture.get().cacheKey()) << "pressed look while held";
+    game.host.at(1200, forms::FormEvent::release(at::Start, forms::vbRightButton));
+    game.run();
+    EXPECT_EQ(start[0].Picture.get().cacheKey(), start[2].Picture.get().cacheKey());
+    EXPECT_TRUE(game.midi->messages.empty());
+}
+
+TEST(DoEvents, NestsToTheBoundAndLosesNothing)
+{
+    Probe p;
+    int handled = 0, deepest = 0;
+    p.form.onPress = [&] {
+        ++handled;
+        deepest = std::max(deepest, p.engine.depth());
+        p.engine.DoEvents();
+    };
+    for (int i = 0; i < 100; ++i) p.events.push_back(forms::FormEvent::press({10, 10}, forms::vbLeftButton));
+    p.engine.DoEvents();
+    EXPECT_EQ(handled, 100);
+    EXPECT_EQ(deepest, forms::Engine::MaxDepth);
+    EXPECT_TRUE(p.events.empty());
+}
+
+TEST(DoEvents, AtTheBoundAWaitingNoteSleepsRatherThanSpins)
+{
+    Probe p;
+    int handled = 0;
+    p.form.onPress = [&] {
+        ++handled;
+        modMidi::PlayNote(36, 1, 127, 100);
+    };
+    for (int i = 0; i < 80; ++i) p.pressAt(1000);
+    modMidi::PlayNote(40, 1, 127, 100);
+    EXPECT_EQ(handled, 80);
+    EXPECT_LT(p.host.sleeps, 1000);
+}
+
+TEST(Unload, UnwindsEveryNestedHandler)
+{
+    Probe p;
+    int depthReached = 0, resumed = 0;
+    p.form.onPress = [&] {
+        ++depthReached;
+        if (depthReached == 3) p.events.push_back(forms::FormEvent::close());
+        p.engine.DoEvents();
+        ++resumed; // no handler goes on once the form is unloaded
+    };
+    for (int i = 0; i < 3; ++i) p.events.push_back(forms::FormEvent::press({10, 10}, forms::vbLeftButton));
+    const auto status = p.guarded([&] { p.engine.DoEvents(); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(depthReached, 3);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(p.form.unloads, 1);
+    EXPECT_EQ(p.display.hides, 1);
+    EXPECT_EQ(p.engine.depth(), 0);
+}
+
+} // namespace

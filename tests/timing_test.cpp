@@ -1,2 +1,165 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/probeform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Message = midi::Recording::Message;
+
+TEST(MidiMessages, PackStatusKeyAndVelocityForEveryNoteTheGamePlays)
+{
+    EXPECT_EQ(modMidi::NoteOnMessage(36, 1, 127), 0x007F2490u);
+    EXPECT_EQ(modMidi::NoteOffMessage(36, 1), 0x00002480u);
+    for (const int note : {26, 36, 40, 43, 48}) {
+        SCOPED_TRACE(note);
+        EXPECT_EQ(modMidi::NoteOnMessage(note, 1, 127), 0x007F0090u | static_cast<unsigned>(note) << 8);
+        EXPECT_EQ(modMidi::NoteOffMessage(note, 1), 0x00000080u | static_cast<unsigned>(note) << 8);
+    }
+    EXPECT_EQ(modMidi::NoteOnMessage(60, 16, 1), 0x00013C9Fu); // channel 16 is the low nibble 15
+    EXPECT_EQ(modMidi::NoteOffMessage(60, 16), 0x00003C8Fu);
+}
+
+// A wait ends at the first reading more than its duration after its start reading, wherever
+// the start lies relative to the counter's wrap points.
+struct EndCase {
+    const char *name;
+    std::uint32_t start;
+    std::int32_t duration;
+    std::uint32_t end;
+};
+
+const EndCase endCases[] = {
+    {"zero", 1000, 0, 1001},
+    {"negative", 1000, -5, 1000},
+    {"most negative", 1000, INT32_MIN, 1000},
+    {"positive", 1000, 200, 1201},
+    {"across 2^31", 0x7FFFFF00u, 600, 0x7FFFFF00u + 601},
+    {"across 2^32", 0xFFFFFF00u, 600, 0x00000159u},
+    {"from the last tick", 0xFFFFFFFFu, 150, 150},
+};
+
+class WaitEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(WaitEnd, PlayNoteSendsItsNoteOffOnTheEndTick)
+{
+    const EndCase &c = GetParam();
+    Probe p(c.start);
+    modMidi::PlayNote(43, 1, 127, c.duration);
+    EXPECT_EQ(p.midi->messages, (std::vector<Message>{{c.start, 0x007F2B90u}, {c.end, 0x00002B80u}}));
+}
+
+TEST_P(WaitEnd, DelayReturnsOnTheEndTick)
+{
+    const EndCase &c = GetParam();
+    Probe p(c.start);
+    modMidi::Delay(c.duration);
+    EXPECT_EQ(p.host.time(), c.end);
+    EXPECT_TRUE(p.midi->messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, WaitEnd, testing::ValuesIn(endCases),
+                         [](const auto &info) {
+                             std::string n = info.param.name;
+                             for (char &ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST(Waits, SleepInsteadOfPolling)
+{
+    Probe p;
+    modMidi::PlayNote(36, 1, 127, 600);
+    modMidi::Delay(600);
+    // One sleep per wait on an idle board: a polling wait would read the clock hundreds of times.
+    EXPECT_LE(p.host.sleeps, 2);
+}
+
+TEST(PlayNote, ServesInputWhileTheNoteIsDueAndNotAfter)
+{
+    Probe p;
+    std::vector<std::uint32_t> served;
+    p.form.onPress = [&] { served.push_back(GetTickCount()); };
+    p.pressAt(1000);      // waiting when the note starts
+    p.pressAt(1120);      // while it sounds
+    p.pressAt(1200);      // on its last due tick
+    p.pressAt(1201);      // on the end tick: the test comes first, so this one waits
+    modMidi::PlayNote(36, 1, 127, 200);
+    EXPECT_EQ(served, (std::vector<std::uint32_t>{1000, 1120, 1200}));
+    EXPECT_EQ(p.midi->messages.back(), (Message{1201, 0x00002480u}));
+    p.engine.DoEvents();
+    EXPECT_EQ(served.size(), 4u);
+}
+
+TEST(PlayNote, NegativeDurationServesNothing)
+{
+    Probe p;
+    int served = 0;
+    p.form.onPress = [&] { ++served; };
+    p.pressAt(1000);
+    p.host.deliverInput();
+    modMidi::PlayNote(36, 1, 127, -1);
+    EXPECT_EQ(served, 0);
+    EXPECT_EQ(p.events.size(), 1u);
+}
+
+TEST(Delay, LeavesInputQueuedForTheNextNote)
+{
+    Probe p;
+    std::vector<std::uint32_t> served;
+    p.form.onPress = [&] { served.push_back(GetTickCount()); };
+    p.pressAt(1050);
+    modMidi::Delay(200);
+    EXPECT_TRUE(served.empty());
+    modMidi::PlayNote(36, 1, 127, 100); // starts at 1201 and serves the press at once
+    EXPECT_EQ(served, (std::vector<std::uint32_t>{1201}));
+}
+
+TEST(PlayNote, NestedNotesOverlapAndEndOnTheirOwnTicks)
+{
+    Probe p;
+    p.form.onPress = [] { modMidi::PlayNote(40, 1, 127, 100); };
+    p.pressAt(1100);
+    modMidi::PlayNote(36, 1, 127, 300);
+    EXPECT_EQ(p.midi->messages, (std::vector<Message>{{1000, 0x007F2490u},
+                                                      {1100, 0x007F2890u},
+                                                      {1201, 0x00002880u},
+                                                      {1301, 0x00002480u}}));
+}
+
+TEST(PlayNote, OuterNoteEndsAsSoonAsALongHandlerReturns)
+{
+    Probe p;
+    p.form.onPress = [] { modMidi::PlayNote(40, 1, 127, 200); };
+    p.pressAt(1100);
+    modMidi::PlayNote(36, 1, 127, 150); // due at 1151, but the inner note holds it until 1301
+    EXPECT_EQ(p.midi->messages, (std::vector<Message>{{1000, 0x007F2490u},
+                                                      {1100, 0x007F2890u},
+                                                      {1301, 0x00002880u},
+                                                      {1301, 0x00002480u}}));
+}
+
+TEST(PlayNote, WaitsItsFullTimeWhenTheOutputIsClosed)
+{
+    Probe p;
+    modMidi::CloseMidi();
+    modMidi::PlayNote(36, 1, 127, 200);
+    EXPECT_EQ(p.host.time(), 1201u);
+    EXPECT_TRUE(p.midi->messages.empty());
+    EXPECT_EQ(p.midi->closes, 1);
+}
+
+TEST(OpenMidi, EndsTheProgramWithAReasonWhenNoOutputOpens)
+{
+    Probe p;
+    midi::setDefaultOutput([](std::string &why) -> std::unique_ptr<midi::Device> {
+        why = "no audio device";
+        return nullptr;
+    });
+    testing::internal::CaptureStderr();
+    const auto status = p.guarded([] { modMidi::OpenMidi(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "tavix: no MIDI output could be opened: no audio device\n");
+    EXPECT_EQ(status, 1);
+}
+
+} // namespace

@@ -1,2 +1,123 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The board's real window, on Qt's offscreen platform.
+#include "platform/midi/midiout.h"
+#include "platform/window/formwindow.h"
+#include "platform/window/painting.h"
+#include "sound/modmidi.h"
+#include "tests/support/testgame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BoardWindow : public testing::Test {
+protected:
+    BoardWindow()
+    {
+        platform::setHost(&host);
+        midi::setDefaultOutput(midi::recordingOutput(midi));
+        engine.load(board);
+    }
+    ~BoardWindow() override
+    {
+        modMidi::CloseMidi();
+        platform::setHost(nullptr);
+    }
+
+    QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent e(type, QPointF(at), window.mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &e);
+    }
+
+    forms::EventQueue events;
+    VirtualHost host{events};
+    std::shared_ptr<midi::Recording> midi = std::make_shared<midi::Recording>();
+    frmTavix board;
+    window::FormWindow window{board, events};
+    forms::Engine engine{events, host, window};
+};
+
+TEST_F(BoardWindow, IsAFramelessOctagonOfTheBoardsSize)
+{
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(369, 368));
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.mask(), *board.outline());
+    const QImage image = shot();
+    for (QPoint corner : {QPoint(2, 2), QPoint(366, 2), QPoint(2, 365), QPoint(366, 365)}) {
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "nothing painted outside the octagon";
+    }
+    for (QPoint inside : {QPoint(100, 100), QPoint(184, 2), QPoint(2, 184), QPoint(300, 300)}) {
+        EXPECT_EQ(qAlpha(image.pixel(inside)), 255);
+    }
+}
+
+TEST_F(BoardWindow, PaintsWhatTheControlsShow)
+{
+    const QImage dark = shot();
+    board.LightAllButtons();
+    const QImage lit = shot();
+    EXPECT_EQ(lit.copy(20, 20, 10, 10), dark.copy(20, 20, 10, 10)) << "the frame does not light up";
+    auto brightness = [](const QImage &img, QRect r) {
+        long sum = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) sum += qRed(img.pixel(x, y)) + qGreen(img.pixel(x, y)) + qBlue(img.pixel(x, y));
+        return sum;
+    };
+    const QRect redFace(80, 80, 40, 40);
+    EXPECT_GT(brightness(lit, redFace), brightness(dark, redFace) * 3 / 2);
+    // The white captions are drawn over the pads.
+    int white = 0;
+    for (int y = 152; y < 169; ++y)
+        for (int x = 152; x < 189; ++x) white += lit.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_GT(white, 20) << "\"Power\" in white";
+}
+
+TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)
+{
+    send(QEvent::MouseMove, {150, 352});
+    EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(window.cursor().hotSpot(), QPoint(16, 16));
+    send(QEvent::MouseMove, {100, 100});
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
+{
+    send(QEvent::MouseButtonPress, {100, 100});
+    send(QEvent::MouseButtonRelease, {100, 100});
+    send(QEvent::MouseButtonPress, {207, 183}, Qt::RightButton);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window, &close);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, forms::FormEvent::Kind::Press);
+    EXPECT_EQ(events[0].pos, QPointF(100, 100));
+    EXPECT_EQ(events[0].button, forms::vbLeftButton);
+    EXPECT_EQ(events[1].kind, forms::FormEvent::Kind::Release);
+    EXPECT_EQ(events[2].button, forms::vbRightButton);
+    EXPECT_EQ(events[3].kind, forms::FormEvent::Kind::Close);
+    EXPECT_FALSE(close.isAccepted()) << "the engine unloads the board, not Qt";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(midi->messages.empty()) << "no handler ran";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    window::installFontSubstitutes();
+    return RUN_ALL_TESTS();
+}

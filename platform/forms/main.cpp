@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     platform::setHost(&host);
     window::DesktopShell desktop;
     platform::setShell(&desktop);
-    midi::setDefaultOutput(openSynthDevice);
+    midi::setDefaultOutput(midi::openSynthDevice);
 
     auto board = std::make_unique<frmTavix>();
     window::FormWindow boardWindow(*board, events);

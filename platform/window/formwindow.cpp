@@ -52,7 +52,8 @@ void FormWindow::show(forms::Form &)
     if (!shownOnce) {
         shownOnce = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+            const QRect area = screen->availableGeometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         }
         winId(); // the native window exists, unmapped: the last moment to ask for no taskbar button
         skipTaskbar(*this);
