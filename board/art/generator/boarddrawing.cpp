@@ -82,15 +82,16 @@ bool plateAt(int x, int y)
     return x >= 0 && y >= 0 && plateDistance(fold(x), fold(y)) < 0.0;
 }
 
+// The face is a chequer of 2 x 2 squares aligned to its outer edges. Lit: a dark and a bright
+// tone of the pad's colour. Dark: black and a mid tone, which the rim shades near its top and
+// left edges.
 QRgb faceColour(int x, int y, bool lit)
 {
     const Pad pad = padOf(x, y);
-    const int a = fold(x);
-    const int b = fold(y);
-    const bool darkSquare = (((a - 25) / 2 + (b - 25) / 2) & 1) == 0;
+    const bool firstSet = (((fold(x) - 25) / 2 + (fold(y) - 25) / 2) & 1) == 0;
     if (lit)
-        return darkSquare ? tone(pad, 179, 0) : tone(pad, 235, 7);
-    if (darkSquare)
+        return firstSet ? tone(pad, 179, 0) : tone(pad, 235, 7);
+    if (firstSet)
         return qRgb(0, 0, 0);
     const double shade = 0.42 + 0.58 * std::pow(stepsFromLitEdge(x, y, faceAt, 12) / 12.0, 0.8);
     return tone(pad, channel(187 * shade), channel(22 * shade));
@@ -123,15 +124,22 @@ const Vec3 Light = normalized({-1.0, -1.0, 1.3});
 
 QRgb Shader::chrome(int x, int y) const
 {
+    // Polished metal: a little diffuse light, mostly the reflection of a broad light at the upper
+    // left seen from a viewer above the centre, so even flat chrome brightens towards that light.
     const Vec3 n = normalAt(x, y);
+    const Vec3 eye = normalized({double(Axis - x), double(Axis - y), 900.0});
+    const double facing = dot(n, eye);
+    const Vec3 reflected{2 * facing * n.x - eye.x, 2 * facing * n.y - eye.y, 2 * facing * n.z - eye.z};
+    const double toLight = std::max(0.0, dot(reflected, Light));
     const double diffuse = std::max(0.0, dot(n, Light));
-    const Vec3 reflected{2 * n.z * n.x, 2 * n.z * n.y, 2 * n.z * n.z - 1};
-    const double specular = std::pow(std::max(0.0, dot(reflected, Light)), 24.0);
-    const double albedo = 1.0 + 0.10 * mottle(x, y, 1907, 22.0, 4) + 0.025 * grain(x, y, 77);
-    const double value = 255.0 * ((0.16 + 0.68 * diffuse) * albedo + 0.6 * specular);
+    const double albedo = 1.0 + 0.16 * mottle(x, y, 1907, 26.0, 5) + 0.03 * grain(x, y, 77);
+    const double value = 255.0 * (albedo * (0.22 + 0.30 * diffuse + 0.55 * std::pow(toLight, 3.0))
+                                  + 0.55 * std::pow(toLight, 60.0));
     return qRgb(channel(value * 0.96), channel(value * 0.98), channel(value * 1.02 + 2));
 }
 
+// The hub's dark plate, sunk below its bezel and shaded by it near its upper-left edges, so the
+// white captions and the jewels stand out on it.
 QRgb Shader::plate(int x, int y) const
 {
     const double shade = 0.55 + 0.45 * stepsFromLitEdge(x, y, plateAt, 6) / 6.0;

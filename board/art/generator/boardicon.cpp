@@ -7,27 +7,47 @@
 namespace artgen {
 namespace {
 
-// The proportions of the board at one icon size, in pixels of the icon's top-left quarter.
+// The board's proportions at one icon size, in the folded coordinates (a, b) of the icon's
+// top-left quarter: a = min(x, size - 1 - x), b likewise.
 struct Plan {
-    int corner;    // pixels with a + b <= corner lie outside the octagon
-    int frame;     // the frame is this wide inside the outline
-    int crossFrom; // the cross bar starts at this column / row
-    int hub;       // pixels with a + b >= hub belong to the hub
+    int corner;   // a + b <= corner: outside the octagon
+    int faceFrom; // the face spans faceFrom..faceTo in a and in b ...
+    int faceTo;
+    int faceCut;  // ... with faceCut <= a + b <= faceInner
+    int faceInner;
+    bool ring;    // a dark line round each face
+    int hub;      // a + b >= hub: the hub
 };
 
-constexpr Plan Small{3, 1, 7, 12};
-constexpr Plan Large{8, 2, 14, 25};
+constexpr Plan Small{3, 2, 6, 6, 10, false, 11};
+constexpr Plan Large{8, 3, 13, 12, 22, true, 25};
 
-QRgb padColour(bool right, bool bottom, int level) // level: 0 edge, 1 body, 2 highlight
+enum class Part { Outside, Outline, Chrome, Ring, Face, Hub };
+
+Part partAt(const Plan &plan, int a, int b)
 {
-    static constexpr QRgb Tones[4][3] = {
-        {qRgb(150, 0, 0), qRgb(230, 16, 16), qRgb(255, 130, 120)},    // red
-        {qRgb(0, 0, 150), qRgb(24, 48, 240), qRgb(140, 160, 255)},    // blue
-        {qRgb(0, 110, 0), qRgb(20, 200, 30), qRgb(150, 250, 140)},    // green
-        {qRgb(150, 140, 0), qRgb(245, 225, 20), qRgb(255, 250, 170)}, // yellow
+    if (a + b <= plan.corner)
+        return Part::Outside;
+    if (a == 0 || b == 0 || a + b == plan.corner + 1)
+        return Part::Outline;
+    const auto inFace = [&](int grow) {
+        return a >= plan.faceFrom - grow && a <= plan.faceTo + grow && b >= plan.faceFrom - grow
+               && b <= plan.faceTo + grow && a + b >= plan.faceCut - grow && a + b <= plan.faceInner + grow;
     };
-    return Tones[(bottom ? 2 : 0) + (right ? 1 : 0)][level];
+    if (inFace(0))
+        return Part::Face;
+    if (plan.ring && inFace(1))
+        return Part::Ring;
+    return a + b >= plan.hub ? Part::Hub : Part::Chrome;
 }
+
+// Body, light edge (towards the upper left) and dark edge of each pad: red, blue, green, yellow.
+constexpr QRgb PadTones[4][3] = {
+    {qRgb(224, 20, 20), qRgb(255, 120, 110), qRgb(140, 0, 0)},
+    {qRgb(30, 60, 235), qRgb(130, 160, 255), qRgb(0, 0, 130)},
+    {qRgb(20, 190, 30), qRgb(130, 245, 120), qRgb(0, 100, 0)},
+    {qRgb(240, 220, 20), qRgb(255, 250, 160), qRgb(140, 125, 0)},
+};
 
 } // namespace
 
@@ -35,39 +55,51 @@ QImage drawBoardIcon(int size)
 {
     const Plan &plan = size == 16 ? Small : Large;
     const int last = size - 1;
+    const auto part = [&](int x, int y) {
+        if (x < 0 || y < 0 || x > last || y > last)
+            return Part::Outside;
+        return partAt(plan, std::min(x, last - x), std::min(y, last - y));
+    };
+
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const int a = std::min(x, last - x);
             const int b = std::min(y, last - y);
-            if (a + b <= plan.corner)
+            QRgb colour = 0;
+            switch (part(x, y)) {
+            case Part::Outside:
                 continue;
-            QRgb colour;
-            if (a == 0 || b == 0 || a + b == plan.corner + 1) {
+            case Part::Outline:
                 colour = qRgb(0, 0, 0);
-            } else if (a <= plan.frame || b <= plan.frame || a + b <= plan.corner + 1 + plan.frame
-                       || a >= plan.crossFrom || b >= plan.crossFrom || a + b >= plan.hub) {
-                // Chrome: lighter towards the upper left, as on the board.
-                const bool lit = x + y < last;
-                const bool edgeOfCross = a == plan.crossFrom || b == plan.crossFrom;
-                colour = lit ? qRgb(214, 216, 222) : qRgb(156, 158, 166);
-                if (edgeOfCross && size == 32)
-                    colour = qRgb(120, 122, 130);
-                if (a + b == plan.corner + 2 && size == 32 && x + y < last)
+                break;
+            case Part::Ring:
+                colour = qRgb(64, 66, 72);
+                break;
+            case Part::Chrome:
+                // Silver, lighter in the upper-left half; the diagonal sides catch a white gleam.
+            {
+                const int grey = 222 - 70 * (x + y) / (2 * last);
+                colour = qRgb(grey - 4, grey - 2, grey + 4);
+                if (a + b == plan.corner + 2)
                     colour = qRgb(255, 255, 255);
-            } else {
-                const bool right = x > last / 2;
-                const bool bottom = y > last / 2;
-                // Pad face: darker on its outer edge, a glint in its upper-left corner.
-                const bool edge = a == plan.frame + 1 || b == plan.frame + 1
-                                  || a + b == plan.corner + 2 + plan.frame || a + 1 == plan.crossFrom
-                                  || b + 1 == plan.crossFrom || a + b + 1 == plan.hub;
-                int level = edge && size == 32 ? 0 : 1;
-                if (size == 32 && !edge && std::min(x - (right ? plan.crossFrom + 2 : 0), 99) >= 0
-                    && a + b == plan.corner + 3 + plan.frame)
-                    level = 2;
-                colour = padColour(right, bottom, level);
+                break;
+            }
+            case Part::Hub:
+                colour = x + y < last ? qRgb(112, 114, 122) : qRgb(84, 86, 94);
+                break;
+            case Part::Face: {
+                const QRgb(&tones)[3] = PadTones[(y > last / 2 ? 2 : 0) + (x > last / 2 ? 1 : 0)];
+                colour = tones[0];
+                if (plan.ring) {
+                    if (part(x - 1, y) != Part::Face || part(x, y - 1) != Part::Face)
+                        colour = tones[1];
+                    else if (part(x + 1, y) != Part::Face || part(x, y + 1) != Part::Face)
+                        colour = tones[2];
+                }
+                break;
+            }
             }
             image.setPixel(x, y, colour);
         }

@@ -60,14 +60,14 @@ constexpr double Plateau = 6.0;
 
 double rimRelief(double d) // d: distance outside the face
 {
-    constexpr double Face = Plateau - 3.0, Crest = Plateau + 2.5, Groove = Plateau - 1.5;
+    constexpr double Face = Plateau - 3.0, Crest = Plateau + 3.0, Groove = Plateau - 1.5;
     if (d < 0.0)
         return Face;
-    if (d < 2.5)
-        return Face + (Crest - Face) * std::sin(Pi / 2 * d / 2.5);
-    if (d < 6.0)
-        return ease((d - 2.5) / 3.5, Crest, Groove);
-    return ease((d - 6.0) / 2.5, Groove, Plateau);
+    if (d < 3.5)
+        return Face + (Crest - Face) * std::sin(Pi / 2 * d / 3.5);
+    if (d < 7.5)
+        return ease((d - 3.5) / 4.0, Crest, Groove);
+    return ease((d - 7.5) / 2.5, Groove, Plateau);
 }
 
 double bezelRelief(double d) // d: distance outside the hub plate
@@ -78,6 +78,16 @@ double bezelRelief(double d) // d: distance outside the hub plate
     if (d < 2.0)
         return Plate + (Crest - Plate) * std::sin(Pi / 2 * d / 2.0);
     return ease((d - 2.0) / 3.0, Crest, Plateau);
+}
+
+// The cross bars are gently rounded, highest along the mirror axes.
+double crown(double a, double b, double edge, double plate)
+{
+    const auto bump = [](double fromAxis) {
+        return fromAxis < 10.0 ? (1.0 + std::cos(Pi * fromAxis / 10.0)) / 2.0 : 0.0;
+    };
+    const double fade = std::clamp((edge - 8.0) / 10.0, 0.0, 1.0) * std::clamp((plate - 5.0) / 8.0, 0.0, 1.0);
+    return 1.5 * fade * std::max(bump(Axis - a), bump(Axis - b));
 }
 
 } // namespace
@@ -108,18 +118,19 @@ double surfaceHeight(int a, int b)
     const double plate = plateDistance(a, b);
     if (plate < 0.0)
         return bezelRelief(plate);
-    const double edge = rise(edgeDistance(a, b) / 6.0, 0.0, Plateau);
-    return edge + (rimRelief(faceDistance(a, b)) - Plateau) + (bezelRelief(plate) - Plateau);
+    const double edge = edgeDistance(a, b);
+    return rise(edge / 6.0, 0.0, Plateau) + (rimRelief(faceDistance(a, b)) - Plateau)
+           + (bezelRelief(plate) - Plateau) + crown(a, b, edge, plate);
 }
 
 double diagonalHighlight(int a, int b)
 {
     const double diagonal = (a + b - 115.5) / Sqrt2;
-    if (diagonal >= std::min(a, b) + 0.5 || diagonal > 4.0)
+    if (diagonal >= std::min(a, b) + 0.5 || diagonal > 4.5)
         return 0.0; // nearer a straight side, or past the chamfer
-    const double across = std::max(0.0, 1.0 - std::abs(diagonal - 1.8) / 1.6);
+    const double across = std::max(0.0, 1.0 - std::abs(diagonal - 2.2) / 1.8);
     const double along = (a - b) / 115.5; // -1 to 1 from one end of the side to the other
-    return 0.9 * across * (1.0 - std::pow(std::abs(along), 6.0));
+    return std::min(1.0, 1.3 * across) * (1.0 - std::pow(std::abs(along), 6.0));
 }
 
 } // namespace artgen
