@@ -260,6 +260,40 @@ TEST(BeforeAnyGame, AFirstGreenPressLoses)
     EXPECT_EQ(game.board->GameOver, True);
 }
 
+TEST(SlotLimit, AnEntryPastTheLastSlotIsJudgedWrong)
+{
+    // Before any game every red entry is right. At level 9 the count climbs to 63; with the
+    // level back at 1 it then passes every threshold and runs off the end of the slots.
+    TestGame game;
+    setLevel(game, 9);
+    std::uint32_t t = game.now();
+    for (int i = 0; i < 63; ++i) game.click(t += 300, at::Red);
+    game.run();
+    setLevel(game, 1);
+    t = game.now();
+    for (int i = 63; i < 73; ++i) game.click(t += 300, at::Red);
+    game.run();
+    ASSERT_EQ(game.board->PlayerNoteCount, 73);
+    ASSERT_EQ(game.board->GameOver, False);
+    const std::uint32_t last = game.now() + 300;
+    game.click(last, at::Red);
+    game.run();
+    EXPECT_EQ(game.board->PlayerNoteCount, 74);
+    EXPECT_EQ(keysOn(game, last), (std::vector<int>{36, 26, 26, 26}));
+    EXPECT_EQ(game.board->GameOver, True);
+}
+
+TEST(SlotLimit, ATurnPastTheLastSlotStopsThere)
+{
+    TestGame game;
+    game.board->LastNoteIndex = 80; // reachable only through level changes and nested turns
+    const std::uint32_t t = game.now();
+    game.board->AiTurn();
+    EXPECT_EQ(keysOn(game, t).size(), 73u);
+    EXPECT_EQ(game.board->AiNoteCount, 73);
+    EXPECT_EQ(game.board->LastNoteIndex, 81);
+}
+
 TEST(NewGame, KeepsTheLevelAndTheLastGamesEntries)
 {
     TestGame game;
