@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/soundfont.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <fluidsynth.h>
+
+namespace midi {
+namespace {
+
+// FluidSynth's compiled-in default soundfont (Debian builds it with the sf3 link), or empty.
+std::string fluidSynthDefault()
+{
+    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
+        new_fluid_settings(), &delete_fluid_settings);
+    if (!settings)
+        return {};
+    char *path = nullptr;
+    if (fluid_settings_dupstr(settings.get(), "synth.default-soundfont", &path) != FLUID_OK || !path)
+        return {};
+    std::string result(path);
+    fluid_free(path);
+    return result;
+}
+
+} // namespace
+
+std::vector<std::string> defaultSoundFontCandidates()
+{
+    std::vector<std::string> candidates{
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        fluidSynthDefault(),
+        "/usr/share/soundfonts/default.sf2",
+        "/usr/share/soundfonts/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    };
+    std::vector<std::string> unique;
+    for (auto &path : candidates) {
+        if (!path.empty() && std::find(unique.begin(), unique.end(), path) == unique.end())
+            unique.push_back(std::move(path));
+    }
+    return unique;
+}
+
+SoundFontFile checkSoundFont(const std::string &path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return SoundFontFile::Missing;
+    const auto size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, 12> header{};
+    if (error || !file.read(reinterpret_cast<char *>(header.data()), header.size()))
+        return file.is_open() ? SoundFontFile::NotSoundFont : SoundFontFile::Missing;
+    auto tagIs = [&](std::size_t at, const char *tag) {
+        return std::equal(header.begin() + at, header.begin() + at + 4, tag);
+    };
+    if (!tagIs(0, "RIFF") || !tagIs(8, "sfbk"))
+        return SoundFontFile::NotSoundFont;
+    // The RIFF chunk's size (little-endian) counts everything after its 8-byte head.
+    const std::uint64_t riffSize = std::uint64_t(header[4]) | std::uint64_t(header[5]) << 8
+                                   | std::uint64_t(header[6]) << 16 | std::uint64_t(header[7]) << 24;
+    return riffSize + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
+}
+
+} // namespace midi

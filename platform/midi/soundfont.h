@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace midi {
+
+// The General MIDI soundfonts to try, best first: the system's default GM soundfont
+// (Debian's alternatives link), the FluidR3 GM file it usually points at, FluidSynth's own
+// configured default, then the places other distributions install a GM soundfont.
+// No entry is repeated; entries need not exist.
+std::vector<std::string> defaultSoundFontCandidates();
+
+enum class SoundFontFile {
+    Missing,      // no readable regular file
+    NotSoundFont, // no RIFF 'sfbk' header (SF2 or SF3)
+    Damaged,      // a soundfont header whose size does not match the file: truncated or padded
+    Whole,        // worth loading
+};
+
+// Looks at the file's header only. A damaged file is refused before FluidSynth sees it, since
+// its loaders report such files on stderr through GLib.
+SoundFontFile checkSoundFont(const std::string &path);
+
+} // namespace midi

@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/synthengine.h"
+
+#include <mutex>
+
+#include <fluidsynth.h>
+
+#include "platform/midi/soundfont.h"
+
+namespace midi {
+namespace {
+
+// FluidSynth logs through one process-wide handler per level. The game prints nothing but its
+// own reasons, so errors are kept (the last one, per thread) to go into such a reason, and
+// everything else is dropped.
+thread_local std::string lastFluidError;
+
+void keepError(int, const char *message, void *)
+{
+    lastFluidError = message ? message : "";
+}
+
+void dropMessage(int, const char *, void *) {}
+
+void quietFluidLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        fluid_set_log_function(FLUID_PANIC, keepError, nullptr);
+        fluid_set_log_function(FLUID_ERR, keepError, nullptr);
+        fluid_set_log_function(FLUID_WARN, dropMessage, nullptr);
+        fluid_set_log_function(FLUID_INFO, dropMessage, nullptr);
+        fluid_set_log_function(FLUID_DBG, dropMessage, nullptr);
+    });
+}
+
+std::string joined(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (const auto &item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+} // namespace
+
+struct SynthEngine::Handles {
+    fluid_settings_t *settings = nullptr;
+    fluid_synth_t *synth = nullptr;
+    std::string soundFont;
+
+    Handles() = default;
+    Handles(const Handles &) = delete;
+    Handles &operator=(const Handles &) = delete;
+    ~Handles()
+    {
+        // The synth refers to its settings, so it goes first.
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+};
+
+SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+
+SynthEngine::~SynthEngine() = default;
+
+std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &soundFontCandidates,
+                                               std::string &whyNot)
+{
+    quietFluidLog();
+    auto handles = std::make_unique<Handles>();
+    handles->settings = new_fluid_settings();
+    if (!handles->settings) {
+        whyNot = "cannot create the synthesizer's settings";
+        return nullptr;
+    }
+    fluid_settings_t *settings = handles->settings;
+    // Load only the samples of the presets in use (piano and drum kit after reset): about 50 ms
+    // and 40 MB instead of 160 ms and 170 MB for the whole GM set.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Pinning those megabytes in RAM is not worth it for a game, and ordinary users' memlock
+    // limits refuse it anyway.
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(settings, "synth.gain", gain);
+    // Messages arrive on the game's thread while rendering runs on the audio thread.
+    fluid_settings_setint(settings, "synth.threadsafe-api", 1);
+    fluid_settings_setint(settings, "synth.cpu-cores", 1);
+
+    handles->synth = new_fluid_synth(settings);
+    if (!handles->synth) {
+        whyNot = "cannot create the synthesizer" + (lastFluidError.empty() ? "" : ": " + lastFluidError);
+        return nullptr;
+    }
+
+    // The first that loads wins; a damaged or unloadable file gives way to the next one.
+    std::string loadError;
+    for (const auto &path : soundFontCandidates) {
+        const SoundFontFile file = checkSoundFont(path);
+        if (file == SoundFontFile::Missing || file == SoundFontFile::NotSoundFont)
+            continue;
+        std::string problem = "damaged: its size does not match its header";
+        if (file == SoundFontFile::Whole) {
+            lastFluidError.clear();
+            if (fluid_synth_sfload(handles->synth, path.c_str(), 1) != FLUID_FAILED) {
+                handles->soundFont = path;
+                return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(handles)));
+            }
+            problem = lastFluidError.empty() ? "FluidSynth refused it" : lastFluidError;
+        }
+        if (loadError.empty())
+            loadError = "cannot load " + path + " (" + problem + ")";
+    }
+    whyNot = !loadError.empty()
+                 ? "no usable General MIDI soundfont: " + loadError
+                 : "no General MIDI soundfont found (looked in " + joined(soundFontCandidates) + ")";
+    return nullptr;
+}
+
+void SynthEngine::shortMessage(std::uint32_t message)
+{
+    fluid_synth_t *synth = handles_->synth;
+    const int status = int(message & 0xFF);
+    const int data1 = int((message >> 8) & 0x7F);
+    const int data2 = int((message >> 16) & 0x7F);
+    const int channel = status & 0x0F;
+    switch (status & 0xF0) {
+    case 0x80:
+        fluid_synth_noteoff(synth, channel, data1);
+        break;
+    case 0x90: // velocity 0 is a note-off, which FluidSynth does itself
+        fluid_synth_noteon(synth, channel, data1, data2);
+        break;
+    case 0xA0:
+        fluid_synth_key_pressure(synth, channel, data1, data2);
+        break;
+    case 0xB0:
+        fluid_synth_cc(synth, channel, data1, data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth, channel, data1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(synth, channel, data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
+        break;
+    default: // 0xF0-0xFF system messages, or no status byte at all
+        break;
+    }
+}
+
+void SynthEngine::silence()
+{
+    fluid_synth_all_notes_off(handles_->synth, -1);
+    fluid_synth_all_sounds_off(handles_->synth, -1);
+}
+
+void SynthEngine::render(float *out, int frames)
+{
+    fluid_synth_write_float(handles_->synth, frames, out, 0, 2, out, 1, 2);
+}
+
+int SynthEngine::activeVoiceCount() const
+{
+    return fluid_synth_get_active_voice_count(handles_->synth);
+}
+
+const std::string &SynthEngine::soundFont() const
+{
+    return handles_->soundFont;
+}
+
+} // namespace midi

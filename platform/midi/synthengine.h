@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace midi {
+
+// One General MIDI synthesizer (FluidSynth) with a GM soundfont loaded, in the state of a GM
+// device after reset: every channel plays program 0 (channel 10 the standard drum kit), so
+// channel 1 sounds Acoustic Grand Piano without any program change. It renders on demand into
+// the caller's buffer, which serves an audio stream's callback and offline rendering alike.
+//
+// Threads: shortMessage, silence and activeVoiceCount may be called from any thread. They go
+// through FluidSynth's thread-safe API, which hands voice changes to the renderer through a
+// lock-free queue, so a caller never waits for rendering. render belongs to one thread at a
+// time (the renderer); a message takes effect at the start of the next render call.
+class SynthEngine {
+public:
+    static constexpr int sampleRate = 44100;
+    // Output gain. FluidSynth's default of 0.2 is quiet; at 0.9 (13 dB louder) one velocity-127
+    // piano note peaks near -9.5 dBFS, and even all five of the game's notes struck together
+    // stay below full scale.
+    static constexpr double gain = 0.9;
+
+    // Loads the first candidate that is a whole soundfont FluidSynth can load. On failure returns null
+    // and gives a one-line reason. Prints nothing: FluidSynth's own log is kept quiet.
+    static std::unique_ptr<SynthEngine> open(const std::vector<std::string> &soundFontCandidates,
+                                             std::string &whyNot);
+    ~SynthEngine(); // deletes the synth, then its settings
+
+    SynthEngine(const SynthEngine &) = delete;
+    SynthEngine &operator=(const SynthEngine &) = delete;
+
+    // A MIDI short message: status byte in bits 0-7, data bytes in bits 8-15 and 16-23. Channel
+    // voice messages are played; system messages and stray data bytes are ignored.
+    void shortMessage(std::uint32_t message);
+    // Ends every note on every channel at once: all notes off, then all sound off.
+    void silence();
+    // Renders `frames` frames of interleaved stereo (left, right) into `out`.
+    void render(float *out, int frames);
+
+    int activeVoiceCount() const;
+    const std::string &soundFont() const;
+
+private:
+    struct Handles;
+    explicit SynthEngine(std::unique_ptr<Handles> handles);
+    std::unique_ptr<Handles> handles_;
+};
+
+} // namespace midi
