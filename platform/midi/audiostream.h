@@ -26,7 +26,9 @@ public:
     using Render = std::function<void(float *out, int frames)>;
 
     static constexpr int sampleRate = 44100;
-    static constexpr int bufferFrames = 256;
+    // 11.6 ms: a note is heard within about 20 ms, and the stream wakes 86 times a second
+    // while it plays (256 frames heard sooner but cost half as much again in wake-ups).
+    static constexpr int bufferFrames = 512;
 
     // Starts SDL's audio and opens the default output device, which starts pulling `render` at
     // once. On failure (no sound server and no usable card) returns null with a one-line

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Measures the real MIDI output on a PulseAudio null sink of its own, in a private runtime
+# folder, and prints the figures. Everything it starts it stops again.
+#
+#   bench/run-synth-bench.sh [path/to/synth_bench]
+#
+# Without an argument it builds synth_bench with the "default" CMake preset.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench=${1:-}
+if [[ -z $bench ]]; then
+    cmake --preset default -S "$root" >/dev/null
+    cmake --build --preset default --target synth_bench
+    bench=$root/build/default/bench/synth_bench
+fi
+bench=$(realpath "$bench")
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=()
+cleanup() {
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # the recorder before its server
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$runtime
+unset PULSE_SERVER PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER AUDIODEV
+
+# First without any sound server: the open must fail at once, saying why, and print nothing else.
+echo "== without a sound server"
+PULSE_SERVER=unix:$runtime/no-server "$bench" --no-audio-probe 2>"$runtime/probe.err"
+if [[ -s $runtime/probe.err ]]; then
+    echo "but it printed on stderr:"
+    cat "$runtime/probe.err"
+    exit 1
+fi
+echo "(nothing on stderr)"
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+    -L "module-null-sink sink_name=cap" -L "module-native-protocol-unix" \
+    >"$runtime/pulseaudio.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! pactl info >/dev/null 2>&1; then
+    echo "pulseaudio did not start:"
+    cat "$runtime/pulseaudio.log"
+    exit 1
+fi
+pactl set-default-sink cap
+pactl set-default-source cap.monitor
+
+# A null sink left to itself runs in 2-second blocks and lets a new stream wait that long for
+# its second buffer. A listener with a short latency keeps it in small blocks, as a sound card's
+# period does on a desktop (parec runs as its own process: its CPU is not the bench's).
+parec -d cap.monitor --latency-msec=10 --format=s16le --rate=44100 --channels=1 --raw >/dev/null &
+pids+=($!)
+sleep 2
+
+echo
+echo "== on a PulseAudio null sink"
+"$bench"

@@ -1,0 +1,443 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Measures the real MIDI output on a real sound server: open time, resident memory, CPU while
+// idle and while playing, note-on to first audible sample (recorded from the default source,
+// which run-synth-bench.sh points at the null sink's monitor), destructor time and time from the
+// destructor to the end of the process. Prints a table.
+//
+//   synth_bench                  the whole measurement
+//   synth_bench --no-audio-probe open once and report how it fails (run without a sound server)
+//   synth_bench --exit-probe sounding|idle
+//                                open, close with a note sounding or after the stream went
+//                                idle, print the destructor's start and end (CLOCK_MONOTONIC ns)
+//                                and return from main; the parent times the process's end
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+#include <fluidsynth.h>
+
+#include "platform/midi/audiostream.h"
+#include "platform/midi/synthdevice.h"
+
+extern char **environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int rate = 44100;
+constexpr int pad[] = {36, 40, 43, 48};
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+std::int64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double residentMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+std::uint32_t noteOn(int note)
+{
+    return 127u << 16 | unsigned(note) << 8 | 0x90u;
+}
+
+std::uint32_t noteOff(int note)
+{
+    return unsigned(note) << 8 | 0x80u;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
+}
+
+double worst(const std::vector<double> &values)
+{
+    return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
+}
+
+std::unique_ptr<midi::SynthDevice> openOrDie(double *openMs = nullptr)
+{
+    std::string whyNot;
+    const auto start = Clock::now();
+    auto device = midi::openSynthDeviceWith(midi::SynthDeviceOptions{}, whyNot);
+    if (openMs)
+        *openMs = msBetween(start, Clock::now());
+    if (!device) {
+        std::fprintf(stderr, "synth_bench: cannot open the MIDI output: %s\n", whyNot.c_str());
+        std::exit(2);
+    }
+    return device;
+}
+
+// Waits until the stream closed its device for idleness; returns the seconds it took.
+double waitForIdle(const midi::SynthDevice &device)
+{
+    const auto start = Clock::now();
+    while (device.streamIsOpen() && Clock::now() - start < 20s)
+        std::this_thread::sleep_for(10ms);
+    return msBetween(start, Clock::now()) / 1000;
+}
+
+void play(midi::Device &device, int note, std::chrono::milliseconds length)
+{
+    device.shortMessage(noteOn(note));
+    std::this_thread::sleep_for(length);
+    device.shortMessage(noteOff(note));
+}
+
+// ---- Recording the default source (the sink's monitor) with arrival times ----
+
+class Recorder {
+public:
+    bool start()
+    {
+        samples_.assign(std::size_t(rate) * 180, 0.0f);
+        chunks_.assign(200000, Chunk{});
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        SDL_AudioSpec wanted{};
+        wanted.freq = rate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 1;
+        wanted.samples = 128;
+        wanted.callback = &Recorder::captured;
+        wanted.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
+        if (device_ == 0)
+            return false;
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+
+    void stop()
+    {
+        if (device_ != 0)
+            SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    // Time of the first sample at or after `from` whose level reaches `threshold`, searching
+    // up to `within`; negative when none is found.
+    double onsetMsAfter(Clock::time_point from, float threshold, std::chrono::milliseconds within) const
+    {
+        const int chunkCount = chunkCount_.load();
+        const std::int64_t sampleCount = chunkCount ? chunks_[std::size_t(chunkCount - 1)].end : 0;
+        // Sample n was recorded at origin + n / rate. The chunk that arrived soonest after its
+        // last sample gives the origin nearest the truth (arrival only ever adds delay); look
+        // at the chunks around `from` only, so slow drift does not matter.
+        double originMs = INFINITY;
+        for (int i = 0; i < chunkCount; ++i) {
+            const double arrival = msBetween(from, chunks_[std::size_t(i)].arrival);
+            if (arrival < -3000 || arrival > 3000)
+                continue;
+            originMs = std::min(originMs, arrival - double(chunks_[std::size_t(i)].end) * 1000 / rate);
+        }
+        if (!std::isfinite(originMs))
+            return -1;
+        const auto first = std::int64_t(std::ceil(-originMs * rate / 1000));
+        const auto last = first + std::int64_t(within.count()) * rate / 1000;
+        for (std::int64_t n = std::max<std::int64_t>(first, 0); n < std::min(last, sampleCount); ++n) {
+            if (std::fabs(samples_[std::size_t(n)]) >= threshold)
+                return originMs + double(n) * 1000 / rate;
+        }
+        return -1;
+    }
+
+private:
+    struct Chunk {
+        std::int64_t end = 0; // samples recorded up to and including this chunk
+        Clock::time_point arrival;
+    };
+
+    static void SDLCALL captured(void *user, Uint8 *bytes, int length)
+    {
+        auto &self = *static_cast<Recorder *>(user);
+        const auto arrival = Clock::now();
+        const int count = length / int(sizeof(float));
+        const int index = self.chunkCount_.load();
+        const std::int64_t begin = index ? self.chunks_[std::size_t(index - 1)].end : 0;
+        if (std::size_t(index) >= self.chunks_.size() || std::size_t(begin + count) > self.samples_.size())
+            return;
+        std::memcpy(self.samples_.data() + begin, bytes, std::size_t(length));
+        self.chunks_[std::size_t(index)] = Chunk{begin + count, arrival};
+        self.chunkCount_.store(index + 1);
+    }
+
+    SDL_AudioDeviceID device_ = 0;
+    std::vector<float> samples_;
+    std::vector<Chunk> chunks_;
+    std::atomic<int> chunkCount_{0};
+};
+
+// ---- Probes run as child processes ----
+
+int noAudioProbe()
+{
+    std::string whyNot;
+    const auto start = Clock::now();
+    auto device = midi::openSynthDevice(whyNot);
+    const double ms = msBetween(start, Clock::now());
+    if (device)
+        std::printf("opened (this machine has another way to play sound) in %.1f ms\n", ms);
+    else
+        std::printf("fails in %.1f ms: %s\n", ms, whyNot.c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+int exitProbe(bool sounding)
+{
+    auto device = openOrDie();
+    if (sounding) {
+        device->shortMessage(noteOn(36));
+        std::this_thread::sleep_for(300ms);
+    } else {
+        play(*device, 36, 200ms);
+        waitForIdle(*device);
+    }
+    const std::int64_t start = monotonicNs();
+    device.reset();
+    const std::int64_t end = monotonicNs();
+    std::printf("%lld %lld\n", static_cast<long long>(start), static_cast<long long>(end));
+    std::fflush(stdout);
+    return 0;
+}
+
+struct ExitTiming {
+    double destructorMs = NAN;
+    double exitMs = NAN;
+    bool clean = false;
+};
+
+ExitTiming timeExit(const char *self, const char *mode)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char probe[] = "--exit-probe";
+    std::string modeText = mode;
+    char *argv[] = {const_cast<char *>(self), probe, modeText.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return {};
+    }
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::int64_t ended = monotonicNs();
+    long long start = 0, end = 0;
+    ExitTiming timing;
+    if (std::sscanf(text.c_str(), "%lld %lld", &start, &end) == 2) {
+        timing.destructorMs = double(end - start) / 1e6;
+        timing.exitMs = double(ended - start) / 1e6;
+    }
+    timing.clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return timing;
+}
+
+// ---- The whole measurement ----
+
+int bench(const char *self)
+{
+    std::printf("Tavix synth bench: FluidSynth %s, SDL audio through %s\n", fluid_version_str(),
+                [] {
+                    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+                    SDL_InitSubSystem(SDL_INIT_AUDIO);
+                    static std::string name = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
+                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                    return name.c_str();
+                }());
+    std::printf("(%d Hz, %d-frame buffers, stream closes after %d ms of silence)\n\n",
+                midi::AudioStream::sampleRate, midi::AudioStream::bufferFrames,
+                int(midi::SynthDeviceOptions{}.idleTime.count()));
+
+    // Open time, first and then again; and how long the background close takes.
+    const double rssBefore = residentMb();
+    std::vector<double> opens, releases;
+    for (int i = 0; i < 5; ++i) {
+        double ms = 0;
+        auto device = openOrDie(&ms);
+        opens.push_back(ms);
+        play(*device, pad[i % 4], 200ms);
+        device.reset();
+        const auto start = Clock::now();
+        midi::waitForAudioRelease(10s);
+        releases.push_back(msBetween(start, Clock::now()));
+    }
+
+    auto device = openOrDie();
+    play(*device, 36, 200ms);
+    const double rssOpen = residentMb();
+
+    // Idle: after the stream has closed for silence.
+    const double idleAfter = waitForIdle(*device);
+    std::this_thread::sleep_for(500ms);
+    double cpu = cpuSeconds();
+    auto start = Clock::now();
+    std::this_thread::sleep_for(10s);
+    const double idleCpu = (cpuSeconds() - cpu) / (msBetween(start, Clock::now()) / 1000);
+
+    // Playing like the game: 200 ms notes with 200 ms gaps, 10 s.
+    cpu = cpuSeconds();
+    start = Clock::now();
+    for (int i = 0; i < 25; ++i) {
+        play(*device, pad[i % 4], 200ms);
+        std::this_thread::sleep_for(200ms);
+    }
+    const double playCpu = (cpuSeconds() - cpu) / (msBetween(start, Clock::now()) / 1000);
+    device.reset();
+    midi::waitForAudioRelease(10s);
+
+    // Latency, recorded from the monitor. Notes 1.2 s apart keep the stream open (the previous
+    // tail has died away by then); the others each follow a closed, idle stream. The recorder
+    // opens while no stream of ours is open: SDL's opens must not race each other.
+    Recorder recorder;
+    if (!recorder.start()) {
+        std::fprintf(stderr, "synth_bench: cannot record the default source: %s\n", SDL_GetError());
+        return 2;
+    }
+    device = openOrDie();
+    std::this_thread::sleep_for(2s);
+    // Three kinds of note: with the stream open, after the stream closed for idleness, and the
+    // moment the stream starts to close (its device still closing in the background).
+    enum Kind { Open, AfterIdle, AtClose };
+    const Kind order[] = {AfterIdle, Open, Open, AtClose, Open, AfterIdle, Open, Open, AtClose, Open,
+                          AfterIdle, Open, Open, AtClose, Open, AfterIdle, Open, Open, AfterIdle, Open};
+    std::vector<Clock::time_point> notes[3];
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        if (order[i] == AfterIdle) {
+            waitForIdle(*device);
+            std::this_thread::sleep_for(500ms);
+        } else if (order[i] == AtClose) {
+            while (device->streamIsOpen())
+                std::this_thread::sleep_for(500us);
+        } else {
+            std::this_thread::sleep_for(1000ms);
+        }
+        notes[order[i]].push_back(Clock::now());
+        play(*device, pad[i % 4], 200ms);
+    }
+    std::this_thread::sleep_for(500ms);
+    std::vector<double> latency[3];
+    int missed = 0;
+    for (int kind : {Open, AfterIdle, AtClose}) {
+        for (const auto &at : notes[kind]) {
+            const double ms = recorder.onsetMsAfter(at, 0.02f, 500ms);
+            if (ms < 0)
+                ++missed;
+            else
+                latency[kind].push_back(ms);
+        }
+    }
+
+    // Destructor in this process, then the whole end of a process, in children.
+    play(*device, 36, 0ms);
+    device->shortMessage(noteOn(40));
+    std::this_thread::sleep_for(100ms);
+    start = Clock::now();
+    device.reset();
+    const double destructorMs = msBetween(start, Clock::now());
+    midi::waitForAudioRelease(10s);
+    recorder.stop();
+
+    std::vector<double> exitDestructor, exitTotal;
+    int unclean = 0;
+    for (int i = 0; i < 6; ++i) {
+        const ExitTiming timing = timeExit(self, i % 2 ? "idle" : "sounding");
+        exitDestructor.push_back(timing.destructorMs);
+        exitTotal.push_back(timing.exitMs);
+        unclean += timing.clean ? 0 : 1;
+    }
+
+    std::printf("%-46s %8.1f ms first, %.1f ms median of %zu\n", "open", opens.front(), median(opens),
+                opens.size());
+    std::printf("%-46s %8.1f MB (%.1f MB before opening)\n", "resident memory (VmRSS), synth open", rssOpen,
+                rssBefore);
+    std::printf("%-46s %8.1f s\n", "stream closed for idleness after note-off", idleAfter);
+    std::printf("%-46s %8.3f %% of one core\n", "CPU while idle (10 s, stream closed)", idleCpu * 100);
+    std::printf("%-46s %8.2f %% of one core\n", "CPU while playing (200 ms notes, 200 ms gaps)", playCpu * 100);
+    const char *kindName[] = {"note-on -> monitor, stream open", "note-on -> monitor, after idle close",
+                              "note-on -> monitor, as the stream closes"};
+    for (int kind : {Open, AfterIdle, AtClose})
+        std::printf("%-46s %8.1f ms median, %.1f ms worst (%zu notes)\n", kindName[kind],
+                    median(latency[kind]), worst(latency[kind]), latency[kind].size());
+    if (missed)
+        std::printf("%-46s %8d\n", "notes not found in the recording", missed);
+    std::printf("%-46s %8.3f ms (a note sounding)\n", "destructor", destructorMs);
+    std::printf("%-46s %8.3f ms median, %.3f ms worst\n", "destructor in a child (sounding, idle)",
+                median(exitDestructor), worst(exitDestructor));
+    std::printf("%-46s %8.1f ms median, %.1f ms worst%s\n", "destructor start -> process ended",
+                median(exitTotal), worst(exitTotal), unclean ? " (SOME EXITS NOT CLEAN)" : ", all exit 0");
+    std::printf("%-46s %8.1f ms median, %.1f ms worst\n", "background device close + SDL release",
+                median(releases), worst(releases));
+    std::fflush(stdout);
+    return missed || unclean ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--no-audio-probe") == 0)
+        return noAudioProbe();
+    if (argc >= 3 && std::strcmp(argv[1], "--exit-probe") == 0)
+        return exitProbe(std::strcmp(argv[2], "sounding") == 0);
+    return bench(argv[0]);
+}
