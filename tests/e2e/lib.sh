@@ -1,0 +1,279 @@
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Shared set-up for the end-to-end tests: a private X server (Xvfb, with a painted root and
+# openbox), a private PulseAudio server with a null sink to record from, the program itself,
+# and helpers to click, look and wait. Source it, then call e2e_init.
+#
+# Everything a test starts lives in one temporary folder and is stopped by its PID when the
+# script exits, whatever the reason. Screenshots go to that folder, and are also copied to
+# $TAVIX_SHOTS_DIR when it is set.
+
+SCREEN_W=1280
+SCREEN_H=1024
+ROOT_COLOUR='#12ab34'
+BOARD_W=369
+BOARD_H=368
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_PIDS=()
+
+# Python with numpy (the system one; a python3 first on PATH may lack it).
+E2E_PY=
+for candidate in /usr/bin/python3 python3; do
+    if command -v "$candidate" >/dev/null && "$candidate" -c 'import numpy' 2>/dev/null; then
+        E2E_PY=$candidate
+        break
+    fi
+done
+
+note() { printf '%s: %s\n' "$E2E_NAME" "$*"; }
+
+fail() {
+    printf '%s: FAIL: %s\n' "$E2E_NAME" "$*" >&2
+    exit 1
+}
+
+now() { date +%s.%N; }
+
+# Milliseconds from $1 to $2 (both from `now`).
+ms_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%d", (b - a) * 1000 }'; }
+
+# Remember a background process so that the exit trap stops it.
+track_pid() { E2E_PIDS+=("$1"); }
+
+stop_pid() {
+    local pid=$1 i
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null
+    for i in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+e2e_cleanup() {
+    local status=$? i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        stop_pid "${E2E_PIDS[i]}"
+    done
+    if [[ $status -ne 0 && -n ${E2E_TMP:-} ]]; then
+        printf '%s: logs and screenshots kept in %s\n' "$E2E_NAME" "$E2E_TMP" >&2
+    elif [[ -n ${E2E_TMP:-} && -z ${E2E_KEEP:-} ]]; then
+        rm -rf -- "$E2E_TMP"
+    fi
+    exit "$status"
+}
+
+# e2e_init NAME PROGRAM: check the tools, make the private folders, set the exit trap.
+e2e_init() {
+    E2E_NAME=$1
+    TAVIX=${2:-}
+    [[ -n $TAVIX ]] || fail "usage: $0 PATH-TO-TAVIX"
+    [[ -x $TAVIX ]] || fail "program not found or not executable: $TAVIX"
+    TAVIX=$(cd "$(dirname "$TAVIX")" && pwd)/$(basename "$TAVIX")
+    local tool
+    for tool in Xvfb openbox xdotool xwininfo xprop xdpyinfo import convert display \
+                pulseaudio pactl parec pacat; do
+        command -v "$tool" >/dev/null || fail "needed tool not installed: $tool"
+    done
+    [[ -n $E2E_PY ]] || fail "needed: python3 with numpy (Debian package python3-numpy)"
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-e2e-$E2E_NAME.XXXXXX")
+    chmod 700 "$E2E_TMP"
+    mkdir -m 700 "$E2E_TMP/run" "$E2E_TMP/home" "$E2E_TMP/shots"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    # Nothing of the user's session may leak in, nor anything of ours out.
+    export HOME=$E2E_TMP/home
+    export XDG_RUNTIME_DIR=$E2E_TMP/run
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+    unset PULSE_SERVER PULSE_SINK WAYLAND_DISPLAY QT_QPA_PLATFORM SDL_AUDIODRIVER DBUS_SESSION_BUS_ADDRESS
+    export PYTHONDONTWRITEBYTECODE=1   # no __pycache__ beside the scripts
+    cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
+}
+
+# Poll until a command succeeds: wait_for TIMEOUT_S COMMAND... (every $WAIT_STEP s, 0.02 if
+# not set).
+wait_for() {
+    local timeout=$1
+    shift
+    local deadline
+    deadline=$(awk -v t="$(now)" -v d="$timeout" 'BEGIN { printf "%.3f", t + d }')
+    while ! "$@"; do
+        if awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }'; then
+            return 1
+        fi
+        sleep "${WAIT_STEP:-0.02}"
+    done
+    return 0
+}
+
+# Xvfb on a display number it picks itself (no clash with parallel runs), the root painted
+# in ROOT_COLOUR, and openbox managing the windows.
+e2e_start_x() {
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    track_pid $!
+    wait_for 10 test -s "$E2E_TMP/display" || fail "Xvfb did not start (see $E2E_TMP/xvfb.log)"
+    export DISPLAY=:$(head -n1 "$E2E_TMP/display")
+    wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer"
+    # xsetroot does not paint Xvfb's root; ImageMagick's display does.
+    convert -size "${SCREEN_W}x${SCREEN_H}" "xc:$ROOT_COLOUR" "$E2E_TMP/root.png"
+    display -window root "$E2E_TMP/root.png" >/dev/null 2>&1
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    track_pid $!
+    wait_for 10 wm_running || fail "openbox did not start (see $E2E_TMP/openbox.log)"
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A PulseAudio server in the private runtime folder with one null sink, "cap", as default.
+e2e_start_pulse() {
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+        --realtime=no --high-priority=no --log-target=stderr \
+        -L "module-null-sink sink_name=cap" \
+        -L "module-native-protocol-unix auth-anonymous=1" >"$E2E_TMP/pulse.log" 2>&1 &
+    track_pid $!
+    wait_for 10 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start (see $E2E_TMP/pulse.log)"
+    pactl set-default-sink cap || fail "cannot make the null sink the default"
+}
+
+# Record what the sink plays: raw s16le, 44100 Hz, mono, to $1. Sets REC_PID.
+# A null sink renders only while some stream plays into it, and for its first second or so it
+# renders ahead and hands its monitor nothing; so a stream of zeros keeps it running, and the
+# recording counts as started once it grows. From then on it follows the clock, silences
+# included.
+e2e_start_recording() {
+    REC_FILE=$1
+    pacat --playback -d cap --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 \
+        </dev/zero >/dev/null 2>"$E2E_TMP/pacat.log" &
+    track_pid $!
+    wait_for 5 sink_running || fail "the null sink does not run (see $E2E_TMP/pacat.log)"
+    parec -d cap.monitor --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 \
+        >"$REC_FILE" 2>"$E2E_TMP/parec.log" &
+    REC_PID=$!
+    track_pid "$REC_PID"
+    # 0.3 s of sound recorded
+    wait_for 10 file_size_at_least "$REC_FILE" 26460 ||
+        fail "parec records nothing (see $E2E_TMP/parec.log)"
+}
+
+file_size_at_least() { [[ -f $1 && $(stat -c %s "$1") -ge $2 ]]; }
+
+sink_running() { pactl list short sinks 2>/dev/null | grep -q 'RUNNING'; }
+
+# Start the program in the background: sets TAVIX_PID and TAVIX_T0 (the moment of the start).
+e2e_start_tavix() {
+    TAVIX_T0=$(now)
+    "$TAVIX" >"$E2E_TMP/tavix.out" 2>"$E2E_TMP/tavix.err" &
+    TAVIX_PID=$!
+    track_pid "$TAVIX_PID"
+}
+
+# The program's visible window, or nothing.
+tavix_window() { xdotool search --onlyvisible --pid "$TAVIX_PID" 2>/dev/null | head -n1; }
+
+# Wait until the program maps its window: sets WIN and TAVIX_MAPPED (when it was first seen).
+e2e_wait_window() {
+    local timeout=${1:-20} deadline
+    deadline=$(awk -v t="$(now)" -v d="$timeout" 'BEGIN { printf "%.3f", t + d }')
+    WIN=
+    while [[ -z $WIN ]]; do
+        if ! kill -0 "$TAVIX_PID" 2>/dev/null; then
+            wait "$TAVIX_PID"
+            fail "the program ended (status $?) before showing its window; stderr: $(head -c 600 "$E2E_TMP/tavix.err")"
+        fi
+        if awk -v t="$(now)" -v d="$deadline" 'BEGIN { exit !(t > d) }'; then
+            fail "no visible window of the program within ${timeout} s"
+        fi
+        WIN=$(tavix_window)
+        [[ -n $WIN ]] || sleep 0.005
+    done
+    TAVIX_MAPPED=$(now)
+}
+
+# The window's position and size on the screen: sets WX WY WW WH.
+e2e_geometry() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+# Wait until the board has painted: the red pad's face is neither the root colour nor black.
+e2e_wait_painted() {
+    wait_for 10 board_painted || fail "the board did not paint within 10 s (red face: $(patch_colour $((WX + 94)) $((WY + 94))))"
+}
+
+board_painted() {
+    local c
+    c=$(patch_colour $((WX + 94)) $((WY + 94)))
+    [[ -n $c && $c != "${ROOT_COLOUR#\#}" && $c != 000000 ]]
+}
+
+# The mean colour of the 12 x 12 screen pixels from X, Y as rrggbb.
+patch_colour() {
+    import -window root -crop "12x12+$1+$2" +repage miff:- 2>/dev/null |
+        convert miff:- -scale '1x1!' -depth 8 txt:- 2>/dev/null |
+        awk 'NR == 2 { for (i = 1; i <= NF; i++) if ($i ~ /^#/) { print tolower(substr($i, 2, 6)); exit } }'
+}
+
+# Colour of one pixel of a screenshot file: shot_pixel FILE X Y.
+shot_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null |
+        awk 'NR == 2 { for (i = 1; i <= NF; i++) if ($i ~ /^#/) { print tolower(substr($i, 2, 6)); exit } }'
+}
+
+# A screenshot of the whole screen: e2e_shot NAME; prints the file's path.
+e2e_shot() {
+    local file=$E2E_TMP/shots/$1.png
+    import -window root "$file" || fail "screenshot failed"
+    if [[ -n ${TAVIX_SHOTS_DIR:-} ]]; then
+        mkdir -p "$TAVIX_SHOTS_DIR" && cp "$file" "$TAVIX_SHOTS_DIR/$E2E_NAME-$1.png"
+    fi
+    printf '%s\n' "$file"
+}
+
+# Move the pointer and wait until it is there. (xdotool's --sync waits for a motion, and so
+# forever when the pointer is there already.)
+move_to() {
+    xdotool mousemove "$1" "$2" || fail "xdotool mousemove failed"
+    wait_for 5 pointer_at "$1" "$2" || fail "the pointer did not get to ($1, $2)"
+}
+
+pointer_at() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+    [[ ${X:-} -eq $1 && ${Y:-} -eq $2 ]]
+}
+
+# Press and release a mouse button at a screen point, holding it 60 ms: click_at X Y [BUTTON].
+click_at() {
+    move_to "$1" "$2"
+    xdotool mousedown "${3:-1}"
+    sleep 0.06
+    xdotool mouseup "${3:-1}"
+}
+
+# The same at a board pixel: click_board X Y [BUTTON].
+click_board() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
+
+# Wait for a process to end: wait_exit PID TIMEOUT_S; sets EXIT_STATUS and EXIT_T, or returns
+# 1 if it is still running then.
+wait_exit() {
+    local pid=$1 timeout=$2
+    wait_for "$timeout" not_running "$pid" || return 1
+    EXIT_T=$(now)
+    wait "$pid" 2>/dev/null
+    EXIT_STATUS=$?
+    return 0
+}
+
+not_running() { ! kill -0 "$1" 2>/dev/null; }
+
+file_lines_at_least() { [[ -f $1 && $(wc -l <"$1") -ge $2 ]]; }
+
+# No visible window of the (last started) program is left.
+window_gone() { [[ -z $(xdotool search --onlyvisible --pid "$TAVIX_PID" 2>/dev/null) ]]; }

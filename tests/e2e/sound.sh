@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The game's lights and sound, as a player sees and hears them. With the null sink recorded
+# and the pad faces sampled on the screen: Start plays the intro (pads and notes in their
+# order), then the computer's first note; a press on another pad sounds that pad's note and
+# the lose show; Start again, and Power during the intro ends the program at once with the
+# sound cut off. soundcheck.py judges the lights and the recording afterwards.
+#
+#   bash tests/e2e/sound.sh build/default/tavix
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_init sound "${1:-}"
+
+e2e_start_x
+e2e_start_pulse
+e2e_start_recording "$E2E_TMP/sound.raw"
+e2e_start_tavix
+e2e_wait_window 20
+e2e_geometry
+e2e_wait_painted
+
+# The pad faces, sampled until the end.
+nice -n 10 "$E2E_PY" "$E2E_DIR/xprobe.py" pads "$WIN" >"$E2E_TMP/pads.log" 2>"$E2E_TMP/xprobe.err" &
+track_pid $!
+wait_for 10 file_lines_at_least "$E2E_TMP/pads.log" 20 || fail "the pad sampler does not run: $(head -c 300 "$E2E_TMP/xprobe.err")"
+
+EVENTS=$E2E_TMP/events.txt
+: >"$EVENTS"
+event() { printf '%s %s %s\n' "$1" "$(now)" "${2:-}" >>"$EVENTS"; }
+
+lights() { "$E2E_PY" "$E2E_DIR/xprobe.py" lit "$E2E_TMP/pads.log"; }
+lights_count() { lights | awk -v t="$1" '$1 >= t' | wc -l; }
+# true once N lights have begun since time T and the last of them has gone out (a later
+# sample shows it dark)
+lights_done() {
+    local t=$1 n=$2 last
+    [[ $(lights_count "$t") -ge $n ]] || return 1
+    last=$(lights | awk -v t="$t" '$1 >= t' | sed -n "${n}p" | awk '{ print $2 }')
+    awk -v l="$last" -v n="$(tail -n1 "$E2E_TMP/pads.log" | awk '{ print $1 }')" 'BEGIN { exit !(n > l + 0.02) }'
+}
+lights_begun() { [[ $(lights_count "$1") -ge $2 ]]; }
+
+# First game: the intro (9 lights), then the computer's first note.
+event start1
+T1=$(tail -n1 "$EVENTS" | awk '{ print $2 }')
+click_board 207 183
+WAIT_STEP=0.1 wait_for 20 lights_done "$T1" 10 ||
+    fail "expected the intro's 9 lights and the computer's note within 20 s of Start; saw: $(lights | awk -v t="$T1" '$1 >= t { printf "%s ", $3 }')"
+COMPUTER=$(lights | awk -v t="$T1" '$1 >= t' | sed -n 10p | awk '{ print $3 }')
+note "computer's first note: $COMPUTER"
+
+# Let the computer's turn end (a 200 ms wait follows its note), then press a different pad.
+sleep 0.4
+declare -A FACE=([R]="100 100" [B]="270 100" [G]="100 270" [Y]="270 270")
+WRONG=
+for pad in R B G Y; do
+    if [[ $pad != "$COMPUTER" ]]; then WRONG=$pad; break; fi
+done
+event wrong "$WRONG"
+TW=$(tail -n1 "$EVENTS" | awk '{ print $2 }')
+# shellcheck disable=SC2086
+click_board ${FACE[$WRONG]}
+WAIT_STEP=0.1 wait_for 10 lights_done "$TW" 4 ||
+    fail "expected the pressed pad's light and the lose show's three within 10 s; saw: $(lights | awk -v t="$TW" '$1 >= t { printf "%s ", $3 }')"
+
+# Second game: Power while the intro plays (after its second light).
+sleep 0.5
+event start2
+T2=$(tail -n1 "$EVENTS" | awk '{ print $2 }')
+click_board 207 183
+WAIT_STEP=0.05 wait_for 10 lights_begun "$T2" 2 || fail "the second Start played no intro within 10 s"
+click_board 207 163
+event power
+TP=$(tail -n1 "$EVENTS" | awk '{ print $2 }')
+wait_exit "$TAVIX_PID" 10 || fail "after Power (clicked during the second intro) the program should end; it still runs 10 s later"
+event exit
+note "Power (released during the intro) to the program's end: $(ms_between "$TP" "$EXIT_T") ms, status $EXIT_STATUS"
+[[ $EXIT_STATUS -eq 0 ]] || fail "after Power the program should end with status 0; it ended with $EXIT_STATUS (stderr: $(head -c 300 "$E2E_TMP/tavix.err"))"
+
+# Record the silence after the end.
+sleep 1
+stop_pid "$REC_PID"
+
+"$E2E_PY" "$E2E_DIR/soundcheck.py" "$EVENTS" "$E2E_TMP/pads.log" "$E2E_TMP/sound.raw" ||
+    fail "the game's lights or sound were not as expected (see above)"
+note "passed"
