@@ -354,7 +354,7 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
     }
 }
 
-TEST_F(SoundFontSearch, DeviceFailsOnAMissingSoundfontBeforeTouchingAudio)
+TEST_F(SoundFontSearch, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
 {
     // A working (dummy) audio driver: only the soundfont can make this fail.
     ASSERT_TRUE(midi::waitForAudioRelease(5s));
