@@ -22,7 +22,8 @@ void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const c
 {
     pad.load(board, name, litAt.x(), litAt.y(), art::padPicture(colour, true));
     pad.load(board, name, unlitAt.x(), unlitAt.y(), art::padPicture(colour, false));
-    pad.load(board, name, boardAt.x(), boardAt.y(), art::padPicture(colour, false));
+    pad.load(board, name, boardAt.x(), boardAt.y(), QImage());
+    pad[2].Picture = pad[1].Picture; // the pad starts unlit
     pad[0].Visible = false;
     pad[1].Visible = false;
 }
@@ -30,9 +31,10 @@ void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const c
 void loadButton(forms::Form &board, forms::ControlArray<forms::Image> &button, const char *name,
                 Button which, int boardTop, int holdersTop)
 {
-    button.load(board, name, 200, boardTop, art::buttonPicture(which, false));
+    button.load(board, name, 200, boardTop, QImage());
     button.load(board, name, 0, holdersTop, art::buttonPicture(which, true));
     button.load(board, name, 16, holdersTop, art::buttonPicture(which, false));
+    button[0].Picture = button[2].Picture; // the button starts released
 }
 
 } // namespace
