@@ -4,12 +4,14 @@
 #include "platform/midi/midiout.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
+#include "platform/window/qthost.h"
 #include "sound/modmidi.h"
 #include "tests/support/testgame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,27 @@ TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
     EXPECT_FALSE(close.isAccepted()) << "the engine unloads the board, not Qt";
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(midi->messages.empty()) << "no handler ran";
+}
+
+// The real host's sleeps never end before their tick, and input cuts a note's sleep short.
+TEST(QtHost, SleepsToTheirTickOrUntilInputArrives)
+{
+    forms::EventQueue events;
+    window::QtHost host(events);
+    std::uint32_t start = host.tickCount();
+    host.sleepUntil(start, 30, false);
+    EXPECT_GE(platform::ticksBetween(start, host.tickCount()), 30u);
+
+    QTimer::singleShot(5, [&events] { events.push_back(forms::FormEvent::close()); });
+    start = host.tickCount();
+    host.sleepUntil(start, 10'000, true);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_LT(platform::ticksBetween(start, host.tickCount()), 10'000u) << "woken by the input, not the end";
+
+    // Without `untilInput` the queued event does not end the sleep.
+    start = host.tickCount();
+    host.sleepUntil(start, 20, false);
+    EXPECT_GE(platform::ticksBetween(start, host.tickCount()), 20u);
 }
 
 } // namespace

@@ -65,6 +65,11 @@ QtHost::~QtHost()
 {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    signalNotifier.reset();
+    for (int &fd : signalPipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
 }
 
 std::uint32_t QtHost::tickCount() { return static_cast<std::uint32_t>(monotonicNs() / 1'000'000); }
