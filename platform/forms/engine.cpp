@@ -28,6 +28,12 @@ private:
 
 QPoint pixelOf(QPointF p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
 
+// The pointer's position relative to the control's top-left corner, in twips, as handlers get it.
+QPointF twipsOf(QPointF p, const Control &c)
+{
+    return {(p.x() - c.Left) * TwipsPerPixelX, (p.y() - c.Top) * TwipsPerPixelY};
+}
+
 } // namespace
 
 Engine::Engine(EventQueue &events, platform::Host &host, Display &display)
@@ -108,9 +114,8 @@ void Engine::press(const FormEvent &e)
     capture = target;
     buttonsHeld |= e.button;
     if (target->MouseDown) {
-        const auto x = static_cast<float>((e.pos.x() - target->Left) * TwipsPerPixelX);
-        const auto y = static_cast<float>((e.pos.y() - target->Top) * TwipsPerPixelY);
-        target->MouseDown(target->Index, e.button, e.shift, x, y);
+        const QPointF at = twipsOf(e.pos, *target);
+        target->MouseDown(target->Index, e.button, e.shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
     }
 }
 
@@ -122,9 +127,8 @@ void Engine::releaseButton(const FormEvent &e)
     if (!buttonsHeld) capture = nullptr;
     const bool inside = target->rect().contains(pixelOf(e.pos));
     if (target->MouseUp) {
-        const auto x = static_cast<float>((e.pos.x() - target->Left) * TwipsPerPixelX);
-        const auto y = static_cast<float>((e.pos.y() - target->Top) * TwipsPerPixelY);
-        target->MouseUp(target->Index, e.button, e.shift, x, y);
+        const QPointF at = twipsOf(e.pos, *target);
+        target->MouseUp(target->Index, e.button, e.shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
     }
     // A click is a left press and release on the same control.
     if (e.button == vbLeftButton && inside && target->Click) target->Click(target->Index);
