@@ -131,13 +131,7 @@ TEST(Judging, APressOnTheBlackFrameMovesTheBoardThenCountsAsAnEntry)
         game.click(t, at::Black);
         game.run();
         EXPECT_EQ(game.display.drags, std::vector<std::uint32_t>{t});
-        if (slotStillRight) {
-            EXPECT_EQ(b.AiNoteCount, 2) << "the round was complete: turn 2 followed";
-            EXPECT_EQ(b.GameOver, False);
-        } else {
-            EXPECT_EQ(tail(keysOn(game, t), 3), LoseSignal);
-            EXPECT_EQ(b.GameOver, True);
-        }
+        expectFirstRoundJudged(game, slotStillRight, t);
     }
 }
 

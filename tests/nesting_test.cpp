@@ -81,13 +81,8 @@ TEST(Nesting, StartDuringAPadNoteRunsAWholeGameThenJudgesThePressOnSlotZero)
     game.run();
     EXPECT_NE(b.AiNotes, oldSequence) << "a new sequence was drawn";
     EXPECT_EQ(b.PlayerNotes[0], code);
-    if (code == b.AiNotes[0]) {
-        EXPECT_EQ(b.AiNoteCount, 2) << "the interrupted press completed the new game's first round";
-        EXPECT_EQ(b.GameOver, False);
-    } else {
-        EXPECT_EQ(tail(keysOn(game, t), 3), LoseSignal);
-        EXPECT_EQ(b.GameOver, True);
-    }
+    // The interrupted press counts as the first entry of the new game's first round.
+    expectFirstRoundJudged(game, code == b.AiNotes[0], t);
 }
 
 TEST(Nesting, StartDuringTheTurnPlaysTheRestOfTheNewSequence)

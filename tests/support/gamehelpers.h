@@ -4,6 +4,8 @@
 
 #include "tests/support/testgame.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -36,5 +38,18 @@ inline void setLevel(TestGame &game, int level)
     while (game.board->Level != level) {
         game.click(game.now() + 30, at::Level);
         game.run();
+    }
+}
+
+// An entry of a game's first round, made at `since`: right, it completed the round and turn 2
+// followed; wrong, the lose signal ended the game.
+inline void expectFirstRoundJudged(const TestGame &game, bool right, std::uint32_t since)
+{
+    if (right) {
+        EXPECT_EQ(game.board->AiNoteCount, 2) << "the round was complete: turn 2 followed";
+        EXPECT_EQ(game.board->GameOver, False);
+    } else {
+        EXPECT_EQ(tail(keysOn(game, since), LoseSignal.size()), LoseSignal);
+        EXPECT_EQ(game.board->GameOver, True);
     }
 }
