@@ -13,9 +13,11 @@
 //                                idle, print the destructor's start and end (CLOCK_MONOTONIC ns)
 //                                and return from main; the parent times the process's end
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "platform/midi/audiostream.h"
+#include "platform/midi/synthdevice.h"
+
+#include <SDL.h>
+#include <fluidsynth.h>
 
 #include <algorithm>
 #include <atomic>
@@ -26,15 +28,12 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
-
-#include <SDL.h>
-#include <fluidsynth.h>
-
-#include "platform/midi/audiostream.h"
-#include "platform/midi/synthdevice.h"
 
 extern char **environ;
 
@@ -69,26 +68,18 @@ double residentMb()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
 }
 
-std::uint32_t noteOn(int note)
-{
-    return 127u << 16 | unsigned(note) << 8 | 0x90u;
-}
+std::uint32_t noteOn(int note) { return 127u << 16 | unsigned(note) << 8 | 0x90u; }
 
-std::uint32_t noteOff(int note)
-{
-    return unsigned(note) << 8 | 0x80u;
-}
+std::uint32_t noteOff(int note) { return unsigned(note) << 8 | 0x80u; }
 
 double median(std::vector<double> values)
 {
-    if (values.empty())
-        return NAN;
+    if (values.empty()) return NAN;
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : 0.5 * (values[mid - 1] + values[mid]);
@@ -104,8 +95,7 @@ std::unique_ptr<midi::SynthDevice> openOrDie(double *openMs = nullptr)
     std::string whyNot;
     const auto start = Clock::now();
     auto device = midi::openSynthDeviceWith(midi::SynthDeviceOptions{}, whyNot);
-    if (openMs)
-        *openMs = msBetween(start, Clock::now());
+    if (openMs) *openMs = msBetween(start, Clock::now());
     if (!device) {
         std::fprintf(stderr, "synth_bench: cannot open the MIDI output: %s\n", whyNot.c_str());
         std::exit(2);
@@ -117,8 +107,7 @@ std::unique_ptr<midi::SynthDevice> openOrDie(double *openMs = nullptr)
 double waitForIdle(const midi::SynthDevice &device)
 {
     const auto start = Clock::now();
-    while (device.streamIsOpen() && Clock::now() - start < 20s)
-        std::this_thread::sleep_for(10ms);
+    while (device.streamIsOpen() && Clock::now() - start < 20s) std::this_thread::sleep_for(10ms);
     return msBetween(start, Clock::now()) / 1000;
 }
 
@@ -137,8 +126,7 @@ public:
     {
         samples_.assign(std::size_t(rate) * 180, 0.0f);
         chunks_.assign(200000, Chunk{});
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         SDL_AudioSpec wanted{};
         wanted.freq = rate;
         wanted.format = AUDIO_F32SYS;
@@ -147,16 +135,14 @@ public:
         wanted.callback = &Recorder::captured;
         wanted.userdata = this;
         device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
-        if (device_ == 0)
-            return false;
+        if (device_ == 0) return false;
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
     void stop()
     {
-        if (device_ != 0)
-            SDL_CloseAudioDevice(device_);
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
         device_ = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -173,17 +159,14 @@ public:
         double originMs = INFINITY;
         for (int i = 0; i < chunkCount; ++i) {
             const double arrival = msBetween(from, chunks_[std::size_t(i)].arrival);
-            if (arrival < -3000 || arrival > 3000)
-                continue;
+            if (arrival < -3000 || arrival > 3000) continue;
             originMs = std::min(originMs, arrival - double(chunks_[std::size_t(i)].end) * 1000 / rate);
         }
-        if (!std::isfinite(originMs))
-            return -1;
+        if (!std::isfinite(originMs)) return -1;
         const auto first = std::int64_t(std::ceil(-originMs * rate / 1000));
         const auto last = first + std::int64_t(within.count()) * rate / 1000;
         for (std::int64_t n = std::max<std::int64_t>(first, 0); n < std::min(last, sampleCount); ++n) {
-            if (std::fabs(samples_[std::size_t(n)]) >= threshold)
-                return originMs + double(n) * 1000 / rate;
+            if (std::fabs(samples_[std::size_t(n)]) >= threshold) return originMs + double(n) * 1000 / rate;
         }
         return -1;
     }
@@ -201,8 +184,7 @@ private:
         const int count = length / int(sizeof(float));
         const int index = self.chunkCount_.load();
         const std::int64_t begin = index ? self.chunks_[std::size_t(index - 1)].end : 0;
-        if (std::size_t(index) >= self.chunks_.size() || std::size_t(begin + count) > self.samples_.size())
-            return;
+        if (std::size_t(index) >= self.chunks_.size() || std::size_t(begin + count) > self.samples_.size()) return;
         std::memcpy(self.samples_.data() + begin, bytes, std::size_t(length));
         self.chunks_[std::size_t(index)] = Chunk{begin + count, arrival};
         self.chunkCount_.store(index + 1);
@@ -257,8 +239,7 @@ struct ExitTiming {
 ExitTiming timeExit(const char *self, const char *mode)
 {
     int out[2];
-    if (pipe(out) != 0)
-        return {};
+    if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
@@ -276,8 +257,7 @@ ExitTiming timeExit(const char *self, const char *mode)
     }
     std::string text;
     char buffer[256];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, std::size_t(got));
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(got));
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -296,17 +276,15 @@ ExitTiming timeExit(const char *self, const char *mode)
 
 int bench(const char *self)
 {
-    std::printf("Tavix synth bench: FluidSynth %s, SDL audio through %s\n", fluid_version_str(),
-                [] {
-                    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-                    SDL_InitSubSystem(SDL_INIT_AUDIO);
-                    static std::string name = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
-                    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-                    return name.c_str();
-                }());
-    std::printf("(%d Hz, %d-frame buffers, stream closes after %d ms of silence)\n\n",
-                midi::AudioStream::sampleRate, midi::AudioStream::bufferFrames,
-                int(midi::SynthDeviceOptions{}.idleTime.count()));
+    std::printf("Tavix synth bench: FluidSynth %s, SDL audio through %s\n", fluid_version_str(), [] {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+        static std::string name = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return name.c_str();
+    }());
+    std::printf("(%d Hz, %d-frame buffers, stream closes after %d ms of silence)\n\n", midi::AudioStream::sampleRate,
+        midi::AudioStream::bufferFrames, int(midi::SynthDeviceOptions{}.idleTime.count()));
 
     // Open time, first and then again; and how long the background close takes.
     const double rssBefore = residentMb();
@@ -358,16 +336,15 @@ int bench(const char *self)
     // Three kinds of note: with the stream open, after the stream closed for idleness, and the
     // moment the stream starts to close (its device still closing in the background).
     enum Kind { Open, AfterIdle, AtClose };
-    const Kind order[] = {AfterIdle, Open, Open, AtClose, Open, AfterIdle, Open, Open, AtClose, Open,
-                          AfterIdle, Open, Open, AtClose, Open, AfterIdle, Open, Open, AfterIdle, Open};
+    const Kind order[] = {AfterIdle, Open, Open, AtClose, Open, AfterIdle, Open, Open, AtClose, Open, AfterIdle, Open,
+        Open, AtClose, Open, AfterIdle, Open, Open, AfterIdle, Open};
     std::vector<Clock::time_point> notes[3];
     for (std::size_t i = 0; i < std::size(order); ++i) {
         if (order[i] == AfterIdle) {
             waitForIdle(*device);
             std::this_thread::sleep_for(500ms);
         } else if (order[i] == AtClose) {
-            while (device->streamIsOpen())
-                std::this_thread::sleep_for(500us);
+            while (device->streamIsOpen()) std::this_thread::sleep_for(500us);
         } else {
             std::this_thread::sleep_for(1000ms);
         }
@@ -406,27 +383,24 @@ int bench(const char *self)
         unclean += timing.clean ? 0 : 1;
     }
 
-    std::printf("%-46s %8.1f ms first, %.1f ms median of %zu\n", "open", opens.front(), median(opens),
-                opens.size());
-    std::printf("%-46s %8.1f MB (%.1f MB before opening)\n", "resident memory (VmRSS), synth open", rssOpen,
-                rssBefore);
+    std::printf("%-46s %8.1f ms first, %.1f ms median of %zu\n", "open", opens.front(), median(opens), opens.size());
+    std::printf("%-46s %8.1f MB (%.1f MB before opening)\n", "resident memory (VmRSS), synth open", rssOpen, rssBefore);
     std::printf("%-46s %8.1f s\n", "stream closed for idleness after note-off", idleAfter);
     std::printf("%-46s %8.3f %% of one core\n", "CPU while idle (10 s, stream closed)", idleCpu * 100);
     std::printf("%-46s %8.2f %% of one core\n", "CPU while playing (200 ms notes, 200 ms gaps)", playCpu * 100);
     const char *kindName[] = {"note-on -> monitor, stream open", "note-on -> monitor, after idle close",
-                              "note-on -> monitor, as the stream closes"};
+        "note-on -> monitor, as the stream closes"};
     for (int kind : {Open, AfterIdle, AtClose})
-        std::printf("%-46s %8.1f ms median, %.1f ms worst (%zu notes)\n", kindName[kind],
-                    median(latency[kind]), worst(latency[kind]), latency[kind].size());
-    if (missed)
-        std::printf("%-46s %8d\n", "notes not found in the recording", missed);
+        std::printf("%-46s %8.1f ms median, %.1f ms worst (%zu notes)\n", kindName[kind], median(latency[kind]),
+            worst(latency[kind]), latency[kind].size());
+    if (missed) std::printf("%-46s %8d\n", "notes not found in the recording", missed);
     std::printf("%-46s %8.3f ms (a note sounding)\n", "destructor", destructorMs);
     std::printf("%-46s %8.3f ms median, %.3f ms worst\n", "destructor in a child (sounding, idle)",
-                median(exitDestructor), worst(exitDestructor));
-    std::printf("%-46s %8.1f ms median, %.1f ms worst%s\n", "destructor start -> process ended",
-                median(exitTotal), worst(exitTotal), unclean ? " (SOME EXITS NOT CLEAN)" : ", all exit 0");
-    std::printf("%-46s %8.1f ms median, %.1f ms worst\n", "background device close + SDL release",
-                median(releases), worst(releases));
+        median(exitDestructor), worst(exitDestructor));
+    std::printf("%-46s %8.1f ms median, %.1f ms worst%s\n", "destructor start -> process ended", median(exitTotal),
+        worst(exitTotal), unclean ? " (SOME EXITS NOT CLEAN)" : ", all exit 0");
+    std::printf("%-46s %8.1f ms median, %.1f ms worst\n", "background device close + SDL release", median(releases),
+        worst(releases));
     std::fflush(stdout);
     return missed || unclean ? 1 : 0;
 }
@@ -435,9 +409,7 @@ int bench(const char *self)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "--no-audio-probe") == 0)
-        return noAudioProbe();
-    if (argc >= 3 && std::strcmp(argv[1], "--exit-probe") == 0)
-        return exitProbe(std::strcmp(argv[2], "sounding") == 0);
+    if (argc >= 2 && std::strcmp(argv[1], "--no-audio-probe") == 0) return noAudioProbe();
+    if (argc >= 3 && std::strcmp(argv[1], "--exit-probe") == 0) return exitProbe(std::strcmp(argv[2], "sounding") == 0);
     return bench(argv[0]);
 }

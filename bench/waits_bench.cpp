@@ -13,24 +13,23 @@
 
 #include <QGuiApplication>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
 namespace {
 
 struct NoDisplay final : forms::Display {
-    void show(forms::Form &) override {}
-    void hide() override {}
-    void applyRegion(const QRegion &) override {}
-    void invalidate(const QRect &) override {}
-    void repaintNow(const QRect &) override {}
-    void moveWithPointer() override {}
+    void show(forms::Form &) override { }
+    void hide() override { }
+    void applyRegion(const QRegion &) override { }
+    void invalidate(const QRect &) override { }
+    void repaintNow(const QRect &) override { }
+    void moveWithPointer() override { }
 };
 
 double cpuSeconds()
@@ -69,9 +68,9 @@ struct Stats {
         std::sort(intoTick.begin(), intoTick.end());
         std::printf("%-9s %4zu waits  ticks past the ideal end: median %ld, worst %ld (%ld early)  "
                     "us into the end tick: median %.0f, worst %.0f\n",
-                    name, lateTicks.size(), lateTicks[lateTicks.size() / 2], lateTicks.back(),
-                    static_cast<long>(std::count_if(lateTicks.begin(), lateTicks.end(), [](long t) { return t < 0; })),
-                    intoTick[intoTick.size() / 2], intoTick.back());
+            name, lateTicks.size(), lateTicks[lateTicks.size() / 2], lateTicks.back(),
+            static_cast<long>(std::count_if(lateTicks.begin(), lateTicks.end(), [](long t) { return t < 0; })),
+            intoTick[intoTick.size() / 2], intoTick.back());
     }
 };
 

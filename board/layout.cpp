@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board as designed: its properties and its 28 controls, placed and stacked.
-#include "board/frmtavix.h"
-
 #include "board/art/pictures.h"
+#include "board/frmtavix.h"
 #include "board/modweb.h"
 
 namespace {
@@ -17,8 +16,8 @@ constexpr std::uint32_t Blue = 0x00FF0000;
 const forms::Font CaptionFont{"Comic Sans MS", 9.75, true, false};
 const forms::Font LinkFont{"Comic Sans MS", 8.25, false, true};
 
-void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const char *name, Pad colour,
-             QPoint litAt, QPoint unlitAt, QPoint boardAt)
+void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const char *name, Pad colour, QPoint litAt,
+    QPoint unlitAt, QPoint boardAt)
 {
     pad.load(board, name, litAt.x(), litAt.y(), art::padPicture(colour, true));
     pad.load(board, name, unlitAt.x(), unlitAt.y(), art::padPicture(colour, false));
@@ -28,8 +27,8 @@ void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const c
     pad[1].Visible = false;
 }
 
-void loadButton(forms::Form &board, forms::ControlArray<forms::Image> &button, const char *name,
-                Button which, int boardTop, int holdersTop)
+void loadButton(forms::Form &board, forms::ControlArray<forms::Image> &button, const char *name, Button which,
+    int boardTop, int holdersTop)
 {
     button.load(board, name, 200, boardTop, QImage());
     button.load(board, name, 0, holdersTop, art::buttonPicture(which, true));
@@ -40,8 +39,7 @@ void loadButton(forms::Form &board, forms::ControlArray<forms::Image> &button, c
 } // namespace
 
 frmTavix::frmTavix()
-    : Form(369, 368),
-      Label1(*this, "Label1", -1, {152, 172, 37, 17}, CaptionFont, White),
+    : Form(369, 368), Label1(*this, "Label1", -1, {152, 172, 37, 17}, CaptionFont, White),
       Label2(*this, "Label2", -1, {152, 152, 37, 17}, CaptionFont, White),
       Label4(*this, "Label4", -1, {154, 154, 37, 17}, CaptionFont, std::nullopt),
       Label5(*this, "Label5", -1, {154, 174, 37, 17}, CaptionFont, std::nullopt),
@@ -72,11 +70,11 @@ frmTavix::frmTavix()
 
     // Front to back: a control earlier in this list is drawn over, and takes the presses of,
     // any later one it overlaps.
-    for (forms::Control *c : std::initializer_list<forms::Control *>{
-             &lblEmail, &imgLevel[2], &imgLevel[1], &imgStart[2], &imgStart[1], &imgPower[2], &imgPower[1],
-             &imgBlue[1], &imgYellow[1], &imgRed[1], &imgGreen[1], &imgYellow[0], &imgGreen[0], &imgBlue[0],
-             &imgRed[0], &imgLevel[0], &imgPower[0], &imgStart[0], &lblLevel[0], &Label2, &Label1, &Label4,
-             &Label5, &lblLevel[1], &imgYellow[2], &imgBlue[2], &imgRed[2], &imgGreen[2]}) {
+    for (forms::Control *c :
+        std::initializer_list<forms::Control *>{&lblEmail, &imgLevel[2], &imgLevel[1], &imgStart[2], &imgStart[1],
+            &imgPower[2], &imgPower[1], &imgBlue[1], &imgYellow[1], &imgRed[1], &imgGreen[1], &imgYellow[0],
+            &imgGreen[0], &imgBlue[0], &imgRed[0], &imgLevel[0], &imgPower[0], &imgStart[0], &lblLevel[0], &Label2,
+            &Label1, &Label4, &Label5, &lblLevel[1], &imgYellow[2], &imgBlue[2], &imgRed[2], &imgGreen[2]}) {
         addControl(*c);
     }
 

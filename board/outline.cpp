@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's octagon outline, and moving the board by hand.
 #include "board/frmtavix.h"
-
 #include "platform/forms/engine.h"
 
 void frmTavix::ShapeWindow()

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three panel buttons: pressed while held, then Power, Start or Level on a click.
 #include "board/frmtavix.h"
-
 #include "board/modweb.h"
 #include "platform/forms/engine.h"
 

@@ -55,10 +55,22 @@ void frmTavix::CheckXY(float X, float Y)
     if (GameOver == True) return;
 
     switch (colour) {
-    case KeyRed: AddPlayerNotes(0); PlayTavix(0, 200); break;
-    case KeyGreen: AddPlayerNotes(1); PlayTavix(1, 200); break;
-    case KeyBlue: AddPlayerNotes(2); PlayTavix(2, 200); break;
-    case KeyYellow: AddPlayerNotes(3); PlayTavix(3, 200); break;
+    case KeyRed:
+        AddPlayerNotes(0);
+        PlayTavix(0, 200);
+        break;
+    case KeyGreen:
+        AddPlayerNotes(1);
+        PlayTavix(1, 200);
+        break;
+    case KeyBlue:
+        AddPlayerNotes(2);
+        PlayTavix(2, 200);
+        break;
+    case KeyYellow:
+        AddPlayerNotes(3);
+        PlayTavix(3, 200);
+        break;
     case KeyBlack: FormDrag(*this); break;
     default: break;
     }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a new sequence for the game record.
 #include "board/frmtavix.h"
-
 #include "game/notedraw.h"
 #include "platform/host.h"
 #include "platform/random.h"

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pad lights and the three fixed shows.
 #include "board/frmtavix.h"
-
 #include "sound/modmidi.h"
 
 #include <span>
@@ -10,7 +9,7 @@
 namespace {
 
 constexpr std::int32_t PadNotes[] = {36, 40, 43, 48}; // red C2, green E2, blue G2, yellow C3
-constexpr std::int32_t AllPadsNote = 26;             // D1
+constexpr std::int32_t AllPadsNote = 26; // D1
 constexpr std::int32_t Channel = 1;
 constexpr std::int32_t Velocity = 127;
 
@@ -21,24 +20,43 @@ struct Step {
 };
 
 constexpr Step IntroSteps[] = {
-    {Step::Pad, 0, 150}, {Step::Pad, 2, 150}, {Step::Pad, 3, 150}, {Step::Pad, 1, 150},
-    {Step::Pad, 0, 150}, {Step::Pad, 2, 150}, {Step::Pad, 3, 150}, {Step::Pad, 1, 150},
-    {Step::AllPads, 0, 200}, {Step::Pause, 0, 200},
+    {Step::Pad, 0, 150},
+    {Step::Pad, 2, 150},
+    {Step::Pad, 3, 150},
+    {Step::Pad, 1, 150},
+    {Step::Pad, 0, 150},
+    {Step::Pad, 2, 150},
+    {Step::Pad, 3, 150},
+    {Step::Pad, 1, 150},
+    {Step::AllPads, 0, 200},
+    {Step::Pause, 0, 200},
 };
 
 constexpr Step WinSteps[] = {
     {Step::Pause, 0, 100},
-    {Step::Pad, 0, 150}, {Step::Pad, 1, 150}, {Step::Pad, 2, 150}, {Step::Pad, 3, 150},
-    {Step::Pad, 0, 150}, {Step::Pad, 1, 150}, {Step::Pad, 2, 150}, {Step::Pad, 3, 150},
-    {Step::Pad, 3, 150}, {Step::Pad, 3, 150},
-    {Step::Pad, 1, 150}, {Step::Pad, 2, 150}, {Step::Pad, 3, 150},
+    {Step::Pad, 0, 150},
+    {Step::Pad, 1, 150},
+    {Step::Pad, 2, 150},
+    {Step::Pad, 3, 150},
+    {Step::Pad, 0, 150},
+    {Step::Pad, 1, 150},
+    {Step::Pad, 2, 150},
+    {Step::Pad, 3, 150},
+    {Step::Pad, 3, 150},
+    {Step::Pad, 3, 150},
+    {Step::Pad, 1, 150},
+    {Step::Pad, 2, 150},
+    {Step::Pad, 3, 150},
 };
 
 constexpr Step LoseSteps[] = {
     {Step::Pause, 0, 100},
-    {Step::AllPads, 0, 250}, {Step::Pause, 0, 200},
-    {Step::AllPads, 0, 250}, {Step::Pause, 0, 200},
-    {Step::AllPads, 0, 250}, {Step::Pause, 0, 200},
+    {Step::AllPads, 0, 250},
+    {Step::Pause, 0, 200},
+    {Step::AllPads, 0, 250},
+    {Step::Pause, 0, 200},
+    {Step::AllPads, 0, 250},
+    {Step::Pause, 0, 200},
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game, and the computer's turn.
 #include "board/frmtavix.h"
-
 #include "sound/modmidi.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 
 #include "board/art/pictures.h"
 
-#include <gtest/gtest.h>
-
 #include <QImage>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -25,52 +25,39 @@ using art::Button;
 using art::Pad;
 
 // The ten values that reading the hit map can give.
-constexpr std::uint32_t Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, Yellow = 0x00FFFF,
-                        Black = 0, DarkRed = 0x000066, DarkGreen = 0x006600, DarkBlue = 0x660000,
-                        DarkYellow = 0x006666, Magenta = 0xFF00FF;
+constexpr std::uint32_t Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, Yellow = 0x00FFFF, Black = 0,
+                        DarkRed = 0x000066, DarkGreen = 0x006600, DarkBlue = 0x660000, DarkYellow = 0x006666,
+                        Magenta = 0xFF00FF;
 
-std::uint32_t valueAt(const QImage &image, int x, int y)
-{
-    return art::colorRef(image.pixel(x, y));
-}
+std::uint32_t valueAt(const QImage &image, int x, int y) { return art::colorRef(image.pixel(x, y)); }
 
 // The hit map written out region by region (the generator draws it from the folded rule
 // instead, so a slip in either shows up here).
 std::uint32_t expectedValue(int x, int y)
 {
-    if (x + y <= 113 || x - y >= 256 || y - x >= 256 || x + y >= 625)
-        return Magenta;
+    if (x + y <= 113 || x - y >= 256 || y - x >= 256 || x + y >= 625) return Magenta;
     const bool left = x >= 25 && x <= 164, right = x >= 205 && x <= 344;
     const bool top = y >= 25 && y <= 164, bottom = y >= 205 && y <= 344;
     if (left && top) {
-        if (x + y >= 150 && x + y <= 288)
-            return Red;
-        if (x + y == 149 || x + y == 289)
-            return DarkRed;
+        if (x + y >= 150 && x + y <= 288) return Red;
+        if (x + y == 149 || x + y == 289) return DarkRed;
     }
     if (right && top) {
-        if (x - y >= 81 && x - y <= 219)
-            return Blue;
-        if (x - y == 220 || x - y == 80)
-            return DarkBlue;
+        if (x - y >= 81 && x - y <= 219) return Blue;
+        if (x - y == 220 || x - y == 80) return DarkBlue;
     }
     if (left && bottom) {
-        if (y - x >= 81 && y - x <= 219)
-            return Green;
-        if (y - x == 220 || y - x == 80)
-            return DarkGreen;
+        if (y - x >= 81 && y - x <= 219) return Green;
+        if (y - x == 220 || y - x == 80) return DarkGreen;
     }
     if (right && bottom) {
-        if (x + y >= 450 && x + y <= 588)
-            return Yellow;
-        if (x + y == 589 || x + y == 449)
-            return DarkYellow;
+        if (x + y >= 450 && x + y <= 588) return Yellow;
+        if (x + y == 589 || x + y == 449) return DarkYellow;
     }
     return Black;
 }
 
-class BackPicture : public ::testing::Test
-{
+class BackPicture : public ::testing::Test {
 protected:
     const QImage back = art::backPicture();
 };
@@ -98,12 +85,10 @@ TEST_F(BackPicture, HoldsExactlyTheTenColoursInTheirCounts)
 {
     std::map<std::uint32_t, int> counts;
     for (int y = 0; y < 370; ++y) {
-        for (int x = 0; x < 370; ++x)
-            ++counts[valueAt(back, x, y)];
+        for (int x = 0; x < 370; ++x) ++counts[valueAt(back, x, y)];
     }
-    const std::map<std::uint32_t, int> expected = {
-        {Red, 13730},    {Green, 13730},     {Blue, 13730},   {Yellow, 13730},      {Black, 55200},
-        {DarkRed, 140},  {DarkGreen, 140},   {DarkBlue, 140}, {DarkYellow, 140},    {Magenta, 4 * 6555}};
+    const std::map<std::uint32_t, int> expected = {{Red, 13730}, {Green, 13730}, {Blue, 13730}, {Yellow, 13730},
+        {Black, 55200}, {DarkRed, 140}, {DarkGreen, 140}, {DarkBlue, 140}, {DarkYellow, 140}, {Magenta, 4 * 6555}};
     EXPECT_EQ(counts, expected);
 }
 
@@ -113,12 +98,11 @@ TEST_F(BackPicture, EachCornerOutsideTheOctagonIsOneMagentaTriangle)
         const char *name;
         int x0, y0;
     };
-    for (const Corner &corner : {Corner{"top left", 0, 0}, Corner{"top right", 185, 0},
-                                 Corner{"bottom left", 0, 185}, Corner{"bottom right", 185, 185}}) {
+    for (const Corner &corner : {Corner{"top left", 0, 0}, Corner{"top right", 185, 0}, Corner{"bottom left", 0, 185},
+             Corner{"bottom right", 185, 185}}) {
         int magenta = 0;
         for (int y = corner.y0; y < corner.y0 + 185; ++y) {
-            for (int x = corner.x0; x < corner.x0 + 185; ++x)
-                magenta += valueAt(back, x, y) == Magenta;
+            for (int x = corner.x0; x < corner.x0 + 185; ++x) magenta += valueAt(back, x, y) == Magenta;
         }
         EXPECT_EQ(magenta, 6555) << corner.name;
     }
@@ -129,14 +113,11 @@ TEST_F(BackPicture, TheWindowHoldsEveryFaceWholeAndPartOfTheBlack)
 {
     std::map<std::uint32_t, int> inside;
     for (int y = 0; y < 368; ++y) {
-        for (int x = 0; x < 369; ++x)
-            ++inside[valueAt(back, x, y)];
+        for (int x = 0; x < 369; ++x) ++inside[valueAt(back, x, y)];
     }
     EXPECT_EQ(inside[Black], 54772);
-    for (const std::uint32_t face : {Red, Green, Blue, Yellow})
-        EXPECT_EQ(inside[face], 13730) << face;
-    for (const std::uint32_t edge : {DarkRed, DarkGreen, DarkBlue, DarkYellow})
-        EXPECT_EQ(inside[edge], 140) << edge;
+    for (const std::uint32_t face : {Red, Green, Blue, Yellow}) EXPECT_EQ(inside[face], 13730) << face;
+    for (const std::uint32_t edge : {DarkRed, DarkGreen, DarkBlue, DarkYellow}) EXPECT_EQ(inside[edge], 140) << edge;
 }
 
 struct PixelCase {
@@ -171,14 +152,9 @@ const PixelCase PixelCases[] = {
     {"band inside the lower-right diagonal", 300, 300, Black},
 };
 
-void PrintTo(const PixelCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const PixelCase &c, std::ostream *os) { *os << c.name; }
 
-class BackPixel : public ::testing::TestWithParam<PixelCase>
-{
-};
+class BackPixel : public ::testing::TestWithParam<PixelCase> { };
 
 TEST_P(BackPixel, ReadsItsKeyValue)
 {
@@ -203,8 +179,8 @@ std::string testName(const char *words)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EdgeCases, BackPixel, ::testing::ValuesIn(PixelCases),
-                         [](const auto &info) { return testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, BackPixel, ::testing::ValuesIn(PixelCases), [](const auto &info) { return testName(info.param.name); });
 
 TEST_F(BackPicture, CrossBarsAreBlackWhereverTheOctagonIs)
 {
@@ -226,8 +202,8 @@ TEST_F(BackPicture, CrossBarsAreBlackWhereverTheOctagonIs)
 struct PadCase {
     const char *name;
     Pad pad;
-    QPoint position;   // where the board shows the picture
-    QPoint keyOffset;  // the face's key region lies this far right and down of the drawn face
+    QPoint position; // where the board shows the picture
+    QPoint keyOffset; // the face's key region lies this far right and down of the drawn face
     std::uint32_t key; // the pad's key value in the hit map
     bool (*outside)(int x, int y); // the corner beyond the octagon, in picture pixels
 };
@@ -243,8 +219,7 @@ const PadCase PadCases[] = {
 // too) or the unlit mesh's black.
 bool isFaceTone(Pad pad, QRgb rgb)
 {
-    if (rgb == qRgb(0, 0, 0))
-        return true;
+    if (rgb == qRgb(0, 0, 0)) return true;
     const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
     switch (pad) {
     case Pad::Red: return g == b && r >= g + 60;
@@ -255,13 +230,9 @@ bool isFaceTone(Pad pad, QRgb rgb)
     return false;
 }
 
-void PrintTo(const PadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const PadCase &c, std::ostream *os) { *os << c.name; }
 
-class PadPicture : public ::testing::TestWithParam<PadCase>
-{
+class PadPicture : public ::testing::TestWithParam<PadCase> {
 protected:
     const QImage back = art::backPicture();
     const QImage lit = art::padPicture(GetParam().pad, true);
@@ -324,8 +295,10 @@ TEST_P(PadPicture, ShowsTheFaceExactlyOverItsKeyRegion)
         for (int y = 0; y < 185; ++y) {
             for (int x = 0; x < 185; ++x) {
                 if (!shouldBeFace(x, y) && inside.contains(picture->pixel(x, y)) && ++spilled <= 5)
-                    ADD_FAILURE() << state << " (" << x << ", " << y << ") outside the face has the colour of face pixel ("
-                                  << inside[picture->pixel(x, y)].x() << ", " << inside[picture->pixel(x, y)].y() << ")";
+                    ADD_FAILURE() << state << " (" << x << ", " << y
+                                  << ") outside the face has the colour of face pixel ("
+                                  << inside[picture->pixel(x, y)].x() << ", " << inside[picture->pixel(x, y)].y()
+                                  << ")";
             }
         }
         EXPECT_EQ(spilled, 0) << state;
@@ -349,8 +322,7 @@ TEST_P(PadPicture, FaceIsAChequerOfTwoPixelSquares)
     std::array<std::set<bool>, 2> unlitBlack;
     for (int y = 0; y < 185; ++y) {
         for (int x = 0; x < 185; ++x) {
-            if (!shouldBeFace(x, y))
-                continue;
+            if (!shouldBeFace(x, y)) continue;
             const int square = ((x - left) / 2 + (y - top) / 2) % 2;
             litTones[square].insert(lit.pixel(x, y));
             unlitBlack[square].insert(unlit.pixel(x, y) == qRgb(0, 0, 0));
@@ -385,8 +357,8 @@ TEST_P(PadPicture, ChromeIsTheSameLitAndUnlit)
     EXPECT_EQ(differ, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pads, PadPicture, ::testing::ValuesIn(PadCases),
-                         [](const auto &info) { return testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pads, PadPicture, ::testing::ValuesIn(PadCases), [](const auto &info) { return testName(info.param.name); });
 
 // Neighbouring pads overlap on column 184 and row 184 of the board; whichever is in front,
 // the seam looks the same.
@@ -397,8 +369,9 @@ TEST(PadPictures, NeighboursAgreeOnTheSharedColumnAndRow)
         Pad first, second;
         bool column; // a shared column (first's right, second's left); else a shared row
     };
-    for (const Seam &seam : {Seam{"red|blue", Pad::Red, Pad::Blue, true}, Seam{"green|yellow", Pad::Green, Pad::Yellow, true},
-                             Seam{"red/green", Pad::Red, Pad::Green, false}, Seam{"blue/yellow", Pad::Blue, Pad::Yellow, false}}) {
+    for (const Seam &seam :
+        {Seam{"red|blue", Pad::Red, Pad::Blue, true}, Seam{"green|yellow", Pad::Green, Pad::Yellow, true},
+            Seam{"red/green", Pad::Red, Pad::Green, false}, Seam{"blue/yellow", Pad::Blue, Pad::Yellow, false}}) {
         const QImage first = art::padPicture(seam.first, false);
         const QImage second = art::padPicture(seam.second, false);
         for (int i = 0; i < 185; ++i) {
@@ -418,8 +391,7 @@ constexpr std::array<int, 16> DiscRowWidths = {0, 6, 8, 10, 12, 14, 14, 14, 14, 
 
 bool inDisc(int x, int y)
 {
-    if (x < 0 || y < 0 || x > 15 || y > 15)
-        return false;
+    if (x < 0 || y < 0 || x > 15 || y > 15) return false;
     const int width = DiscRowWidths[static_cast<std::size_t>(y)];
     return x >= (16 - width) / 2 && x < (16 + width) / 2;
 }
@@ -436,14 +408,9 @@ const ButtonCase ButtonCases[] = {
     {"level", Button::Level, qRgb(0, 0, 128), qRgb(0, 0, 255)},
 };
 
-void PrintTo(const ButtonCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ButtonCase &c, std::ostream *os) { *os << c.name; }
 
-class ButtonPicture : public ::testing::TestWithParam<ButtonCase>
-{
-};
+class ButtonPicture : public ::testing::TestWithParam<ButtonCase> { };
 
 TEST_P(ButtonPicture, IsTheSharedDiscWithRimGlintAndBody)
 {
@@ -456,15 +423,15 @@ TEST_P(ButtonPicture, IsTheSharedDiscWithRimGlintAndBody)
             for (int x = 0; x < 16; ++x) {
                 const QRgb pixel = picture.pixel(x, y);
                 ASSERT_EQ(qAlpha(pixel), inDisc(x, y) ? 255 : 0) << c.name << " (" << x << ", " << y << ")";
-                if (!inDisc(x, y))
-                    continue;
+                if (!inDisc(x, y)) continue;
                 ++opaque;
                 const bool edge = !inDisc(x - 1, y) || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1);
                 if (edge) {
                     EXPECT_EQ(pixel, qRgb(0, 0, 0)) << c.name << " rim (" << x << ", " << y << ")";
                     ++rim;
                 } else if (pixel == qRgb(255, 255, 255)) {
-                    EXPECT_TRUE(x < 8 && y < 8) << c.name << " glint away from the upper left (" << x << ", " << y << ")";
+                    EXPECT_TRUE(x < 8 && y < 8)
+                        << c.name << " glint away from the upper left (" << x << ", " << y << ")";
                     ++glint;
                 } else {
                     EXPECT_EQ(pixel, pressed ? c.pressed : c.released) << c.name << " body (" << x << ", " << y << ")";
@@ -488,7 +455,7 @@ TEST_P(ButtonPicture, ReleasedBodyIsDarkerThanPressed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPicture, ::testing::ValuesIn(ButtonCases),
-                         [](const auto &info) { return testName(info.param.name); });
+    [](const auto &info) { return testName(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Board icon and link cursor
@@ -509,8 +476,7 @@ Coverage coverageOf(const QImage &image)
             if (alpha == 0) {
                 ++coverage.transparent;
             } else {
-                if (coverage.firstRow < 0)
-                    coverage.firstRow = y;
+                if (coverage.firstRow < 0) coverage.firstRow = y;
                 coverage.lastRow = y;
             }
         }
@@ -523,14 +489,9 @@ struct IconCase {
     int size, transparent;
 };
 
-void PrintTo(const IconCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const IconCase &c, std::ostream *os) { *os << c.name; }
 
-class BoardIcon : public ::testing::TestWithParam<IconCase>
-{
-};
+class BoardIcon : public ::testing::TestWithParam<IconCase> { };
 
 TEST_P(BoardIcon, IsTheOctagonWithTransparentCorners)
 {
@@ -564,7 +525,7 @@ TEST_P(BoardIcon, ShowsEachPadInItsQuarter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardIcon, ::testing::Values(IconCase{"small", 16, 40}, IconCase{"large", 32, 180}),
-                         [](const auto &info) { return testName(info.param.name); });
+    [](const auto &info) { return testName(info.param.name); });
 
 TEST(BoardIconSizes, OnlySixteenAndThirtyTwoExist)
 {
@@ -600,8 +561,7 @@ TEST(LinkCursor, UsesTheEnvelopesColours)
         std::set<QRgb> colours;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                if (qAlpha(cursor.pixel(x, y)) != 0)
-                    colours.insert(cursor.pixel(x, y));
+                if (qAlpha(cursor.pixel(x, y)) != 0) colours.insert(cursor.pixel(x, y));
             }
         }
         for (const QRgb needed : {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(255, 0, 0)})

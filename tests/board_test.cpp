@@ -29,20 +29,34 @@ TEST(Layout, TwentyEightControlsFrontToBack)
 {
     TestGame game;
     const std::vector<Placed> designed = {
-        {"lblEmail", 120, 344, 121, 17, true},     {"imgLevel(2)", 16, 416, 16, 16, true},
-        {"imgLevel(1)", 0, 416, 16, 16, true},     {"imgStart(2)", 16, 396, 16, 16, true},
-        {"imgStart(1)", 0, 396, 16, 16, true},     {"imgPower(2)", 16, 376, 16, 16, true},
-        {"imgPower(1)", 0, 376, 16, 16, true},     {"imgBlue(1)", 556, 368, 185, 185, false},
-        {"imgYellow(1)", 556, 552, 185, 185, false}, {"imgRed(1)", 372, 368, 185, 185, false},
-        {"imgGreen(1)", 372, 552, 185, 185, false}, {"imgYellow(0)", 556, 184, 185, 185, false},
-        {"imgGreen(0)", 372, 184, 185, 185, false}, {"imgBlue(0)", 556, 0, 185, 185, false},
-        {"imgRed(0)", 372, 0, 185, 185, false},    {"imgLevel(0)", 200, 196, 16, 16, true},
-        {"imgPower(0)", 200, 156, 16, 16, true},   {"imgStart(0)", 200, 176, 16, 16, true},
-        {"lblLevel(0)", 152, 192, 45, 17, true},   {"Label2", 152, 152, 37, 17, true},
-        {"Label1", 152, 172, 37, 17, true},        {"Label4", 154, 154, 37, 17, true},
-        {"Label5", 154, 174, 37, 17, true},        {"lblLevel(1)", 154, 194, 49, 17, true},
-        {"imgYellow(2)", 184, 184, 185, 185, true}, {"imgBlue(2)", 184, 0, 185, 185, true},
-        {"imgRed(2)", 0, 0, 185, 185, true},       {"imgGreen(2)", 0, 184, 185, 185, true},
+        {"lblEmail", 120, 344, 121, 17, true},
+        {"imgLevel(2)", 16, 416, 16, 16, true},
+        {"imgLevel(1)", 0, 416, 16, 16, true},
+        {"imgStart(2)", 16, 396, 16, 16, true},
+        {"imgStart(1)", 0, 396, 16, 16, true},
+        {"imgPower(2)", 16, 376, 16, 16, true},
+        {"imgPower(1)", 0, 376, 16, 16, true},
+        {"imgBlue(1)", 556, 368, 185, 185, false},
+        {"imgYellow(1)", 556, 552, 185, 185, false},
+        {"imgRed(1)", 372, 368, 185, 185, false},
+        {"imgGreen(1)", 372, 552, 185, 185, false},
+        {"imgYellow(0)", 556, 184, 185, 185, false},
+        {"imgGreen(0)", 372, 184, 185, 185, false},
+        {"imgBlue(0)", 556, 0, 185, 185, false},
+        {"imgRed(0)", 372, 0, 185, 185, false},
+        {"imgLevel(0)", 200, 196, 16, 16, true},
+        {"imgPower(0)", 200, 156, 16, 16, true},
+        {"imgStart(0)", 200, 176, 16, 16, true},
+        {"lblLevel(0)", 152, 192, 45, 17, true},
+        {"Label2", 152, 152, 37, 17, true},
+        {"Label1", 152, 172, 37, 17, true},
+        {"Label4", 154, 154, 37, 17, true},
+        {"Label5", 154, 174, 37, 17, true},
+        {"lblLevel(1)", 154, 194, 49, 17, true},
+        {"imgYellow(2)", 184, 184, 185, 185, true},
+        {"imgBlue(2)", 184, 0, 185, 185, true},
+        {"imgRed(2)", 0, 0, 185, 185, true},
+        {"imgGreen(2)", 0, 184, 185, 185, true},
     };
     std::vector<Placed> built;
     for (const forms::Control *c : game.board->controls()) {
@@ -64,8 +78,12 @@ TEST(Layout, CaptionsFontsAndColours)
         const char *caption;
         std::optional<std::uint32_t> colour;
     } cases[] = {
-        {b.Label2, "Power", white}, {b.Label1, "Start", white}, {b.lblLevel[0], "Level 1", white},
-        {b.Label4, "Power", std::nullopt}, {b.Label5, "Start", std::nullopt}, {b.lblLevel[1], "Level 1", std::nullopt},
+        {b.Label2, "Power", white},
+        {b.Label1, "Start", white},
+        {b.lblLevel[0], "Level 1", white},
+        {b.Label4, "Power", std::nullopt},
+        {b.Label5, "Start", std::nullopt},
+        {b.lblLevel[1], "Level 1", std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label.Name);

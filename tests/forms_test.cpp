@@ -24,19 +24,35 @@ TEST(HitTesting, FrontMostShownControlTakesThePress)
         const char *control;
     } cases[] = {
         // The cut-off corners belong to whatever lies beneath the board.
-        {{5, 5}, "none"}, {{363, 5}, "none"}, {{5, 362}, "none"}, {{363, 362}, "none"},
-        {{50, 50}, "none"}, {{60, 60}, "imgRed(2)"},
+        {{5, 5}, "none"},
+        {{363, 5}, "none"},
+        {{5, 362}, "none"},
+        {{363, 362}, "none"},
+        {{50, 50}, "none"},
+        {{60, 60}, "imgRed(2)"},
         // The one-pixel seams go to the pad in front: yellow, blue, red, green.
-        {{184, 100}, "imgBlue(2)"}, {{184, 300}, "imgYellow(2)"}, {{100, 184}, "imgRed(2)"},
-        {{300, 184}, "imgYellow(2)"}, {{184, 250}, "imgYellow(2)"},
+        {{184, 100}, "imgBlue(2)"},
+        {{184, 300}, "imgYellow(2)"},
+        {{100, 184}, "imgRed(2)"},
+        {{300, 184}, "imgYellow(2)"},
+        {{184, 250}, "imgYellow(2)"},
         // Captions lie in front of the pads and swallow their presses.
-        {{160, 160}, "Label2"}, {{190, 200}, "lblLevel(0)"}, {{198, 210}, "lblLevel(1)"}, {{189, 189}, "Label5"},
+        {{160, 160}, "Label2"},
+        {{190, 200}, "lblLevel(0)"},
+        {{198, 210}, "lblLevel(1)"},
+        {{189, 189}, "Label5"},
         {{184, 184}, "Label1"},
         // The Level button is in front of the right end of the level shadow.
-        {{201, 200}, "imgLevel(0)"}, {{207, 163}, "imgPower(0)"}, {{207, 183}, "imgStart(0)"},
-        {{130, 350}, "lblEmail"}, {{240, 360}, "lblEmail"}, {{241, 360}, "imgYellow(2)"},
+        {{201, 200}, "imgLevel(0)"},
+        {{207, 163}, "imgPower(0)"},
+        {{207, 183}, "imgStart(0)"},
+        {{130, 350}, "lblEmail"},
+        {{240, 360}, "lblEmail"},
+        {{241, 360}, "imgYellow(2)"},
         // Outside the window.
-        {{369, 100}, "none"}, {{100, 368}, "none"}, {{-1, 100}, "none"},
+        {{369, 100}, "none"},
+        {{100, 368}, "none"},
+        {{-1, 100}, "none"},
     };
     for (const auto &c : cases) EXPECT_EQ(nameAt(*game.board, c.at), c.control) << c.at.x() << "," << c.at.y();
 }
@@ -48,8 +64,10 @@ TEST(HitTesting, PictureHoldersAreNeverPressed)
         for (int x = 0; x < 369; ++x) {
             const forms::Control *c = game.board->controlAt({x, y});
             if (!c || c->Index < 0) continue;
-            const bool isPad = c->Name == "imgRed" || c->Name == "imgGreen" || c->Name == "imgBlue" || c->Name == "imgYellow";
-            ASSERT_EQ(c->Index, isPad ? 2 : (c->Name == "lblLevel" ? c->Index : 0)) << c->Name << " at " << x << "," << y;
+            const bool isPad =
+                c->Name == "imgRed" || c->Name == "imgGreen" || c->Name == "imgBlue" || c->Name == "imgYellow";
+            ASSERT_EQ(c->Index, isPad ? 2 : (c->Name == "lblLevel" ? c->Index : 0))
+                << c->Name << " at " << x << "," << y;
         }
     }
 }

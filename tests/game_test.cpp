@@ -12,7 +12,7 @@ struct WinCase {
     std::vector<int> turnLengths;
 };
 
-class WinningGame : public testing::TestWithParam<WinCase> {};
+class WinningGame : public testing::TestWithParam<WinCase> { };
 
 TEST_P(WinningGame, RepeatingTheEighthRoundWinsAndNoNinthTurnFollows)
 {
@@ -33,10 +33,9 @@ TEST_P(WinningGame, RepeatingTheEighthRoundWinsAndNoNinthTurnFollows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinningGame,
-                         testing::Values(WinCase{1, {1, 2, 3, 4, 5, 6, 7, 8}},
-                                         WinCase{3, {1, 4, 7, 10, 13, 16, 19, 22}},
-                                         WinCase{9, {1, 10, 19, 28, 37, 46, 55, 64}}),
-                         [](const auto &info) { return "Level" + std::to_string(info.param.level); });
+    testing::Values(WinCase{1, {1, 2, 3, 4, 5, 6, 7, 8}}, WinCase{3, {1, 4, 7, 10, 13, 16, 19, 22}},
+        WinCase{9, {1, 10, 19, 28, 37, 46, 55, 64}}),
+    [](const auto &info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(NewGame, FirstTurnPlaysSlotZeroAboutASecondAfterTheIntrosLastTone)
 {
@@ -79,8 +78,9 @@ TEST(Judging, AWrongPressSoundsItsOwnNoteThenTheLoseSignal)
     game.pressSlot(t, 0, true);
     game.run();
     const int wrong = PadKeys[(game.board->AiNotes[0] + 1) % 4];
-    EXPECT_EQ(game.midiText(t), noteText(wrong, t, t + 201) + " " + noteText(26, t + 302, t + 553) + " "
-                                    + noteText(26, t + 754, t + 1005) + " " + noteText(26, t + 1206, t + 1457));
+    EXPECT_EQ(game.midiText(t),
+        noteText(wrong, t, t + 201) + " " + noteText(26, t + 302, t + 553) + " " + noteText(26, t + 754, t + 1005) +
+            " " + noteText(26, t + 1206, t + 1457));
     EXPECT_EQ(game.board->GameOver, True);
 
     // A finished board ignores the pads, the drag on black included.
@@ -158,10 +158,10 @@ TEST(Judging, PressesBecomeBoardPixelsRoundedHalfToEven)
         float x, y;
         const char *outcome;
     } cases[] = {
-        {124.5f, 25, "nothing"},   // column 124: dark red edge
-        {125.5f, 25, "red"},       // column 126
-        {164, 124.5f, "red"},      // row 124
-        {164, 125.5f, "drag"},     // row 126: black
+        {124.5f, 25, "nothing"}, // column 124: dark red edge
+        {125.5f, 25, "red"}, // column 126
+        {164, 124.5f, "red"}, // row 124
+        {164, 125.5f, "drag"}, // row 126: black
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -184,7 +184,9 @@ TEST(Judging, PressesBecomeBoardPixelsRoundedHalfToEven)
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " twips");
         TestGame game;
         game.board->imgBlue_MouseDown(2, forms::vbLeftButton, 0, c.x, c.y);
-        const std::string outcome = !game.display.drags.empty() ? "drag" : keysOn(game) == std::vector<int>{43, 26, 26, 26} ? "blue" : "other";
+        const std::string outcome = !game.display.drags.empty() ? "drag"
+            : keysOn(game) == std::vector<int>{43, 26, 26, 26}  ? "blue"
+                                                                : "other";
         EXPECT_EQ(outcome, c.outcome);
     }
 }

@@ -24,15 +24,15 @@ TEST(Nesting, APressDuringAnotherPressesNoteTakesItsSlot)
     const std::uint32_t t = toRoundTwo(game) + 300;
     frmTavix &b = *game.board;
     const int a = (b.AiNotes[0] + 1) % 4; // A would be wrong for slot 0...
-    b.PlayerNotes[1] = b.AiNotes[1];       // ...but is judged on slot 1, which holds a right old value
+    b.PlayerNotes[1] = b.AiNotes[1]; // ...but is judged on slot 1, which holds a right old value
     game.click(t, at::pad(a));
-    game.pressSlot(t + 100, 0);            // B, right for slot 0, while A's note sounds
+    game.pressSlot(t + 100, 0); // B, right for slot 0, while A's note sounds
     game.run();
     EXPECT_EQ(b.PlayerNotes[0], b.AiNotes[0]) << "B replaced A's entry";
     // B's note nests in A's; A's note-off waits for B's handler to return.
     const int ka = PadKeys[static_cast<std::size_t>(a)], kb = PadKeys[static_cast<std::size_t>(b.AiNotes[0])];
-    const std::string nested = "on" + std::to_string(ka) + "@" + std::to_string(t) + " " + noteText(kb, t + 100, t + 301)
-        + " off" + std::to_string(ka) + "@" + std::to_string(t + 301);
+    const std::string nested = "on" + std::to_string(ka) + "@" + std::to_string(t) + " " +
+        noteText(kb, t + 100, t + 301) + " off" + std::to_string(ka) + "@" + std::to_string(t + 301);
     EXPECT_EQ(game.midiText(t).substr(0, nested.size()), nested);
     EXPECT_EQ(b.GameOver, False);
     EXPECT_EQ(b.AiNoteCount, 3) << "A completed the round as its second entry";
@@ -59,8 +59,8 @@ TEST(Nesting, APressDuringADelayIsServedAtTheNextNote)
     TestGame game;
     game.startGame();
     const std::uint32_t p = game.now() + 300;
-    game.pressSlot(p, 0);           // turn 2: 600 ms of silence from p+201, first note at p+802
-    game.pressSlot(p + 500, 0);     // made during that silence
+    game.pressSlot(p, 0); // turn 2: 600 ms of silence from p+201, first note at p+802
+    game.pressSlot(p + 500, 0); // made during that silence
     game.run();
     const auto on = game.notesOn(p + 1);
     ASSERT_GE(on.size(), 2u);
@@ -143,8 +143,8 @@ TEST(Nesting, AGameEndedByANestedPressStillJudgesTheOuterOne)
 TEST(Fuzz, RandomTimelinesKeepTheRecordInBounds)
 {
     std::mt19937 random(20261222);
-    const QPoint targets[] = {at::Red, at::Green, at::Blue, at::Yellow, at::Black, at::Start, at::Level,
-                              at::Power, at::Link, {124, 25}, {5, 5}, {160, 160}};
+    const QPoint targets[] = {at::Red, at::Green, at::Blue, at::Yellow, at::Black, at::Start, at::Level, at::Power,
+        at::Link, {124, 25}, {5, 5}, {160, 160}};
     for (int run = 0; run < 60; ++run) {
         SCOPED_TRACE(run);
         TestGame game;

@@ -17,8 +17,17 @@ TEST(NoteOfDraw, RoundsTheExactProductHalvesToEven)
         float r;
         int code;
     } cases[] = {
-        {0.0f, 0}, {0.1f, 0}, {0.16f, 0}, {0.17f, 1}, {0.3f, 1}, {0.5f, 2}, {0.6f, 2},
-        {2.5f / 3.0f, 2}, {0.84f, 3}, {0.9f, 3}, {0.99999994f, 3},
+        {0.0f, 0},
+        {0.1f, 0},
+        {0.16f, 0},
+        {0.17f, 1},
+        {0.3f, 1},
+        {0.5f, 2},
+        {0.6f, 2},
+        {2.5f / 3.0f, 2},
+        {0.84f, 3},
+        {0.9f, 3},
+        {0.99999994f, 3},
     };
     for (const auto &c : cases) EXPECT_EQ(NoteOfDraw(c.r), c.code) << c.r;
 }

@@ -38,14 +38,30 @@ TEST(Shows, IntroRunsTwiceClockwiseThenAllPadsThenAPause)
     LightLog lights(game);
     game.board->Intro();
     EXPECT_EQ(game.midiText(),
-              "on36@1000 off36@1151 on43@1151 off43@1302 on48@1302 off48@1453 on40@1453 off40@1604 "
-              "on36@1604 off36@1755 on43@1755 off43@1906 on48@1906 off48@2057 on40@2057 off40@2208 "
-              "on26@2208 off26@2409");
+        "on36@1000 off36@1151 on43@1151 off43@1302 on48@1302 off48@1453 on40@1453 off40@1604 "
+        "on36@1604 off36@1755 on43@1755 off43@1906 on48@1906 off48@2057 on40@2057 off40@2208 "
+        "on26@2208 off26@2409");
     EXPECT_EQ(game.now(), 2610u);
     // One pad lit, then all four unlit in the order blue, yellow, green, red.
-    EXPECT_EQ(lights.text(), "R" "BYGR" "B" "BYGR" "Y" "BYGR" "G" "BYGR"
-                             "R" "BYGR" "B" "BYGR" "Y" "BYGR" "G" "BYGR"
-                             "BYGR" "BYGR");
+    EXPECT_EQ(lights.text(),
+        "R"
+        "BYGR"
+        "B"
+        "BYGR"
+        "Y"
+        "BYGR"
+        "G"
+        "BYGR"
+        "R"
+        "BYGR"
+        "B"
+        "BYGR"
+        "Y"
+        "BYGR"
+        "G"
+        "BYGR"
+        "BYGR"
+        "BYGR");
     EXPECT_EQ(game.board->GameOver, False);
 }
 
@@ -54,10 +70,10 @@ TEST(Shows, WinTuneThenGameOver)
     TestGame game;
     game.board->YouWin();
     EXPECT_EQ(game.midiText(),
-              "on36@1101 off36@1252 on40@1252 off40@1403 on43@1403 off43@1554 on48@1554 off48@1705 "
-              "on36@1705 off36@1856 on40@1856 off40@2007 on43@2007 off43@2158 on48@2158 off48@2309 "
-              "on48@2309 off48@2460 on48@2460 off48@2611 "
-              "on40@2611 off40@2762 on43@2762 off43@2913 on48@2913 off48@3064");
+        "on36@1101 off36@1252 on40@1252 off40@1403 on43@1403 off43@1554 on48@1554 off48@1705 "
+        "on36@1705 off36@1856 on40@1856 off40@2007 on43@2007 off43@2158 on48@2158 off48@2309 "
+        "on48@2309 off48@2460 on48@2460 off48@2611 "
+        "on40@2611 off40@2762 on43@2762 off43@2913 on48@2913 off48@3064");
     EXPECT_EQ(game.board->GameOver, True);
 }
 
@@ -94,7 +110,7 @@ TEST(PlayTavix, LightsThePadForItsNoteThenUnlightsAll)
         {2, 150, "on43@1000 off43@1151", 1151, "BBYGR"},
         {3, 0, "on48@1000 off48@1001", 1001, "YBYGR"},
         {3, -20, "on48@1000 off48@1000", 1000, "YBYGR"},
-        {4, 200, "", 1000, "BYGR"},  // no pad: nothing lit, sounded or waited for
+        {4, 200, "", 1000, "BYGR"}, // no pad: nothing lit, sounded or waited for
         {-1, 200, "", 1000, "BYGR"},
     };
     for (const auto &c : cases) {
@@ -119,8 +135,8 @@ TEST(PlayTavix, LightsThePadForItsNoteThenUnlightsAll)
         if (c.eColor >= 0 && c.eColor <= 3 && c.durration >= 0) {
             EXPECT_TRUE(litDuringNote);
         }
-        EXPECT_FALSE(game.lit(game.board->imgRed) || game.lit(game.board->imgGreen) || game.lit(game.board->imgBlue)
-                     || game.lit(game.board->imgYellow));
+        EXPECT_FALSE(game.lit(game.board->imgRed) || game.lit(game.board->imgGreen) || game.lit(game.board->imgBlue) ||
+            game.lit(game.board->imgYellow));
     }
 }
 

@@ -5,10 +5,12 @@
 // note-off, silence, soundfont search), and the sound stream on SDL's dummy driver (idle close,
 // reopen, no rendering after close, failing opens).
 
-#include <gtest/gtest.h>
+#include "platform/midi/audiostream.h"
+#include "platform/midi/soundfont.h"
+#include "platform/midi/synthdevice.h"
+#include "platform/midi/synthengine.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,12 +22,9 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <signal.h>
 #include <thread>
-
-#include "platform/midi/audiostream.h"
-#include "platform/midi/soundfont.h"
-#include "platform/midi/synthdevice.h"
-#include "platform/midi/synthengine.h"
+#include <unistd.h>
 
 namespace {
 
@@ -41,42 +40,35 @@ std::uint32_t noteOn(int note, int channel = 1)
     return 127u << 16 | unsigned(note) << 8 | (0x90u + unsigned(channel - 1));
 }
 
-std::uint32_t noteOff(int note, int channel = 1)
-{
-    return unsigned(note) << 8 | (0x80u + unsigned(channel - 1));
-}
+std::uint32_t noteOff(int note, int channel = 1) { return unsigned(note) << 8 | (0x80u + unsigned(channel - 1)); }
 
 // Interleaved stereo, rendered in the stream's buffer size as the audio callback does.
 std::vector<float> renderStereo(SynthEngine &engine, double seconds)
 {
     const int frames = int(seconds * rate);
     std::vector<float> out(2 * std::size_t(frames));
-    for (int done = 0; done < frames; done += 256)
-        engine.render(out.data() + 2 * done, std::min(256, frames - done));
+    for (int done = 0; done < frames; done += 256) engine.render(out.data() + 2 * done, std::min(256, frames - done));
     return out;
 }
 
 std::vector<float> mono(const std::vector<float> &stereo)
 {
     std::vector<float> out(stereo.size() / 2);
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
     return out;
 }
 
 float peak(const std::vector<float> &samples)
 {
     float level = 0;
-    for (float sample : samples)
-        level = std::max(level, std::fabs(sample));
+    for (float sample : samples) level = std::max(level, std::fabs(sample));
     return level;
 }
 
 double rms(const std::vector<float> &samples)
 {
     double sum = 0;
-    for (float sample : samples)
-        sum += double(sample) * sample;
+    for (float sample : samples) sum += double(sample) * sample;
     return std::sqrt(sum / double(samples.size()));
 }
 
@@ -99,8 +91,7 @@ double fundamental(const std::vector<float> &x, double lowestHz, double highestH
         nsdf[lag] = energy > 0 ? 2 * product / energy : 0;
     }
     double highest = 0;
-    for (std::size_t lag = shortest; lag <= longest; ++lag)
-        highest = std::max(highest, nsdf[lag]);
+    for (std::size_t lag = shortest; lag <= longest; ++lag) highest = std::max(highest, nsdf[lag]);
     for (std::size_t lag = shortest; lag <= longest; ++lag) {
         const double a = nsdf[lag - 1], b = nsdf[lag], c = nsdf[lag + 1];
         if (b >= a && b >= c && b >= 0.9 * highest) {
@@ -143,16 +134,14 @@ public:
         restore();
         std::rewind(file_);
         std::string out;
-        for (int c; (c = std::fgetc(file_)) != EOF;)
-            out += char(c);
+        for (int c; (c = std::fgetc(file_)) != EOF;) out += char(c);
         return out;
     }
 
 private:
     void restore()
     {
-        if (saved_ < 0)
-            return;
+        if (saved_ < 0) return;
         std::fflush(stderr);
         dup2(saved_, 2);
         close(saved_);
@@ -167,8 +156,7 @@ class ScopedEnv {
 public:
     ScopedEnv(const char *name, const char *value) : name_(name)
     {
-        if (const char *old = std::getenv(name))
-            old_ = old;
+        if (const char *old = std::getenv(name)) old_ = old;
         if (value)
             setenv(name, value, 1);
         else
@@ -191,8 +179,7 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
+        if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(5ms);
     }
     return true;
@@ -205,12 +192,9 @@ struct PadNote {
     double hz;
 };
 
-void PrintTo(const PadNote &pad, std::ostream *out)
-{
-    *out << "note " << pad.note << " (" << pad.hz << " Hz)";
-}
+void PrintTo(const PadNote &pad, std::ostream *out) { *out << "note " << pad.note << " (" << pad.hz << " Hz)"; }
 
-class SynthPitch : public ::testing::TestWithParam<PadNote> {};
+class SynthPitch : public ::testing::TestWithParam<PadNote> { };
 
 TEST_P(SynthPitch, SoundsAtItsPitchAudiblyAndUnclipped)
 {
@@ -227,17 +211,16 @@ TEST_P(SynthPitch, SoundsAtItsPitchAudiblyAndUnclipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(GameNotes, SynthPitch,
-                         ::testing::Values(PadNote{26, 36.71}, PadNote{36, 65.41}, PadNote{40, 82.41},
-                                           PadNote{43, 98.00}, PadNote{48, 130.81}),
-                         [](const auto &info) { return "note" + std::to_string(info.param.note); });
+    ::testing::Values(
+        PadNote{26, 36.71}, PadNote{36, 65.41}, PadNote{40, 82.41}, PadNote{43, 98.00}, PadNote{48, 130.81}),
+    [](const auto &info) { return "note" + std::to_string(info.param.note); });
 
 TEST(SynthLevel, AllGameNotesAtOnceStayBelowFullScale)
 {
     // Nested presses overlap notes; even all of them together must not clip.
     auto engine = openDefaultEngine();
     ASSERT_TRUE(engine);
-    for (int note : {26, 36, 40, 43, 48})
-        engine->shortMessage(noteOn(note));
+    for (int note : {26, 36, 40, 43, 48}) engine->shortMessage(noteOn(note));
     EXPECT_LT(peak(renderStereo(*engine, 1.0)), 1.0f);
 }
 
@@ -261,8 +244,7 @@ TEST(SynthNotes, NoteOffEndsOnlyItsKeyAndLeavesSilenceAfterTheTail)
     const auto reference = renderStereo(*alone, 0.4);
     ASSERT_GT(rms(reference), 0.005) << "C3 should still be sounding";
     std::vector<float> difference(remaining.size());
-    std::transform(remaining.begin(), remaining.end(), reference.begin(), difference.begin(),
-                   std::minus<>());
+    std::transform(remaining.begin(), remaining.end(), reference.begin(), difference.begin(), std::minus<>());
     EXPECT_LT(rms(difference), 0.01 * rms(reference));
     EXPECT_NEAR(fundamental(mono(remaining), 30, 400) / 130.81, 1.0, 0.02);
 
@@ -275,8 +257,7 @@ TEST(SynthNotes, SilenceEndsEveryVoiceAtOnce)
 {
     auto engine = openDefaultEngine();
     ASSERT_TRUE(engine);
-    for (int note : {26, 36, 40, 43, 48})
-        engine->shortMessage(noteOn(note));
+    for (int note : {26, 36, 40, 43, 48}) engine->shortMessage(noteOn(note));
     engine->shortMessage(noteOn(60, 2));
     renderStereo(*engine, 0.3);
     ASSERT_GT(engine->activeVoiceCount(), 0);
@@ -294,8 +275,7 @@ class SoundFontSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path()
-               / ("tavix-synth-test-" + std::to_string(getpid()));
+        dir_ = std::filesystem::temp_directory_path() / ("tavix-synth-test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_ / "folder.sf2");
         std::ofstream(dir_ / "notes.sf2") << "not a soundfont";
         // The RIFF/sfbk header of a soundfont with nothing behind it: found, but not loadable.
@@ -331,7 +311,7 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
     const Case cases[] = {
         {{missing}, "", "no General MIDI soundfont found (looked in " + missing + ")"},
         {{missing, notes, folder}, "",
-         "no General MIDI soundfont found (looked in " + missing + ", " + notes + ", " + folder + ")"},
+            "no General MIDI soundfont found (looked in " + missing + ", " + notes + ", " + folder + ")"},
         {{}, "", "no General MIDI soundfont found (looked in )"},
         {{broken}, "", "no usable General MIDI soundfont: cannot load " + broken},
         {{missing, notes, broken, real_}, real_, ""},
@@ -455,7 +435,7 @@ TEST_F(DummyAudio, OpeningLeavesTheProgramsSignalHandlingAlone)
     auto device = midi::openSynthDevice(whyNot);
     ASSERT_TRUE(device) << whyNot;
     for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction action {};
+        struct sigaction action { };
         sigaction(signal, nullptr, &action);
         EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
     }

@@ -40,7 +40,7 @@ const EndCase endCases[] = {
     {"from the last tick", 0xFFFFFFFFu, 150, 150},
 };
 
-class WaitEnd : public testing::TestWithParam<EndCase> {};
+class WaitEnd : public testing::TestWithParam<EndCase> { };
 
 TEST_P(WaitEnd, PlayNoteSendsItsNoteOffOnTheEndTick)
 {
@@ -59,12 +59,12 @@ TEST_P(WaitEnd, DelayReturnsOnTheEndTick)
     EXPECT_TRUE(p.midi->messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, WaitEnd, testing::ValuesIn(endCases),
-                         [](const auto &info) {
-                             std::string n = info.param.name;
-                             for (char &ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Durations, WaitEnd, testing::ValuesIn(endCases), [](const auto &info) {
+    std::string n = info.param.name;
+    for (char &ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(Waits, SleepInsteadOfPolling)
 {
@@ -80,10 +80,10 @@ TEST(PlayNote, ServesInputWhileTheNoteIsDueAndNotAfter)
     Probe p;
     std::vector<std::uint32_t> served;
     p.form.onPress = [&] { served.push_back(GetTickCount()); };
-    p.pressAt(1000);      // waiting when the note starts
-    p.pressAt(1120);      // while it sounds
-    p.pressAt(1200);      // on its last due tick
-    p.pressAt(1201);      // on the end tick: the test comes first, so this one waits
+    p.pressAt(1000); // waiting when the note starts
+    p.pressAt(1120); // while it sounds
+    p.pressAt(1200); // on its last due tick
+    p.pressAt(1201); // on the end tick: the test comes first, so this one waits
     modMidi::PlayNote(36, 1, 127, 200);
     EXPECT_EQ(served, (std::vector<std::uint32_t>{1000, 1120, 1200}));
     EXPECT_EQ(p.midi->messages.back(), (Message{1201, 0x00002480u}));
@@ -121,10 +121,8 @@ TEST(PlayNote, NestedNotesOverlapAndEndOnTheirOwnTicks)
     p.form.onPress = [] { modMidi::PlayNote(40, 1, 127, 100); };
     p.pressAt(1100);
     modMidi::PlayNote(36, 1, 127, 300);
-    EXPECT_EQ(p.midi->messages, (std::vector<Message>{{1000, 0x007F2490u},
-                                                      {1100, 0x007F2890u},
-                                                      {1201, 0x00002880u},
-                                                      {1301, 0x00002480u}}));
+    EXPECT_EQ(p.midi->messages,
+        (std::vector<Message>{{1000, 0x007F2490u}, {1100, 0x007F2890u}, {1201, 0x00002880u}, {1301, 0x00002480u}}));
 }
 
 TEST(PlayNote, OuterNoteEndsAsSoonAsALongHandlerReturns)
@@ -133,10 +131,8 @@ TEST(PlayNote, OuterNoteEndsAsSoonAsALongHandlerReturns)
     p.form.onPress = [] { modMidi::PlayNote(40, 1, 127, 200); };
     p.pressAt(1100);
     modMidi::PlayNote(36, 1, 127, 150); // due at 1151, but the inner note holds it until 1301
-    EXPECT_EQ(p.midi->messages, (std::vector<Message>{{1000, 0x007F2490u},
-                                                      {1100, 0x007F2890u},
-                                                      {1301, 0x00002880u},
-                                                      {1301, 0x00002480u}}));
+    EXPECT_EQ(p.midi->messages,
+        (std::vector<Message>{{1000, 0x007F2490u}, {1100, 0x007F2890u}, {1301, 0x00002880u}, {1301, 0x00002480u}}));
 }
 
 TEST(PlayNote, WaitsItsFullTimeWhenTheOutputIsClosed)

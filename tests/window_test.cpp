@@ -36,8 +36,8 @@ protected:
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent e(type, QPointF(at), window.mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(at), window.mapToGlobal(QPointF(at)),
+            type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &e);
     }
 
@@ -73,7 +73,8 @@ TEST_F(BoardWindow, PaintsWhatTheControlsShow)
     auto brightness = [](const QImage &img, QRect r) {
         long sum = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) sum += qRed(img.pixel(x, y)) + qGreen(img.pixel(x, y)) + qBlue(img.pixel(x, y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                sum += qRed(img.pixel(x, y)) + qGreen(img.pixel(x, y)) + qBlue(img.pixel(x, y));
         return sum;
     };
     const QRect redFace(80, 80, 40, 40);

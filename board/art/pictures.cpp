@@ -12,46 +12,37 @@ QImage load(const char *name, QImage::Format format)
 {
     const QImage image(QStringLiteral(":/tavix/art/") + QLatin1String(name));
     // The pictures are part of the program; without them it was built wrong.
-    if (image.isNull())
-        qFatal("Tavix: picture %s is missing from the program", name);
+    if (image.isNull()) qFatal("Tavix: picture %s is missing from the program", name);
     return image.convertToFormat(format);
 }
 
 } // namespace
 
-QImage backPicture()
-{
-    return load("back.png", QImage::Format_RGB32);
-}
+QImage backPicture() { return load("back.png", QImage::Format_RGB32); }
 
 QImage padPicture(Pad pad, bool lit)
 {
-    static constexpr const char *Names[4][2] = {{"red_unlit.png", "red_lit.png"},
-                                                {"green_unlit.png", "green_lit.png"},
-                                                {"blue_unlit.png", "blue_lit.png"},
-                                                {"yellow_unlit.png", "yellow_lit.png"}};
+    static constexpr const char *Names[4][2] = {{"red_unlit.png", "red_lit.png"}, {"green_unlit.png", "green_lit.png"},
+        {"blue_unlit.png", "blue_lit.png"}, {"yellow_unlit.png", "yellow_lit.png"}};
     return load(Names[static_cast<int>(pad)][lit ? 1 : 0], QImage::Format_RGB32);
 }
 
 QImage buttonPicture(Button button, bool pressed)
 {
     static constexpr const char *Names[3][2] = {{"power_released.png", "power_pressed.png"},
-                                                {"start_released.png", "start_pressed.png"},
-                                                {"level_released.png", "level_pressed.png"}};
+        {"start_released.png", "start_pressed.png"}, {"level_released.png", "level_pressed.png"}};
     return load(Names[static_cast<int>(button)][pressed ? 1 : 0], QImage::Format_ARGB32);
 }
 
 QImage boardIcon(int size)
 {
-    if (size != 16 && size != 32)
-        return {};
+    if (size != 16 && size != 32) return {};
     return load(size == 16 ? "icon16.png" : "icon32.png", QImage::Format_ARGB32);
 }
 
 QImage linkCursor(int size)
 {
-    if (size != 16 && size != 32)
-        return {};
+    if (size != 16 && size != 32) return {};
     return load(size == 16 ? "cursor16.png" : "cursor32.png", QImage::Format_ARGB32);
 }
 

@@ -14,17 +14,17 @@ namespace art {
 enum class Pad { Red, Green, Blue, Yellow };
 enum class Button { Power, Start, Level };
 
-QImage backPicture();                    // 370 x 370, opaque: the hit map
-QImage padPicture(Pad pad, bool lit);    // 185 x 185, opaque
+QImage backPicture(); // 370 x 370, opaque: the hit map
+QImage padPicture(Pad pad, bool lit); // 185 x 185, opaque
 QImage buttonPicture(Button button, bool pressed); // 16 x 16, the shared disc mask as alpha
-QImage boardIcon(int size);              // size 16 or 32, transparent outside the octagon
-QImage linkCursor(int size);             // size 32 or 16; the hot spot is the centre
+QImage boardIcon(int size); // size 16 or 32, transparent outside the octagon
+QImage linkCursor(int size); // size 32 or 16; the hot spot is the centre
 
 // A colour as the game compares it: 0x00BBGGRR, red in the low byte.
 constexpr std::uint32_t colorRef(QRgb rgb)
 {
-    return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8
-           | static_cast<std::uint32_t>(qBlue(rgb)) << 16;
+    return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8 |
+        static_cast<std::uint32_t>(qBlue(rgb)) << 16;
 }
 
 } // namespace art

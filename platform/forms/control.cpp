@@ -6,10 +6,7 @@
 
 namespace forms {
 
-Control::Control(Form &owner, std::string name, int index)
-    : Name(std::move(name)), Index(index), owner(owner)
-{
-}
+Control::Control(Form &owner, std::string name, int index) : Name(std::move(name)), Index(index), owner(owner) { }
 
 Control::~Control() = default;
 
@@ -37,8 +34,7 @@ Image::PictureProperty &Image::PictureProperty::operator=(const QImage &picture)
     return *this;
 }
 
-Label::Label(Form &owner, std::string name, int index, QRect bounds, Font font,
-             std::optional<std::uint32_t> foreColor)
+Label::Label(Form &owner, std::string name, int index, QRect bounds, Font font, std::optional<std::uint32_t> foreColor)
     : Control(owner, std::move(name), index), TextFont(std::move(font)), ForeColor(foreColor)
 {
     Left = bounds.left();

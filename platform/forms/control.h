@@ -68,7 +68,7 @@ public:
     // Assigning a picture (or another image's picture) shows a copy of it.
     class PictureProperty {
     public:
-        explicit PictureProperty(Image &image) : image(image) {}
+        explicit PictureProperty(Image &image) : image(image) { }
         PictureProperty &operator=(const QImage &picture);
         PictureProperty &operator=(const PictureProperty &other) { return *this = other.value; }
         operator const QImage &() const { return value; }
@@ -91,12 +91,11 @@ struct Font {
 // A one-line, left-aligned label with a transparent background.
 class Label final : public Control {
 public:
-    Label(Form &owner, std::string name, int index, QRect bounds, Font font,
-          std::optional<std::uint32_t> foreColor);
+    Label(Form &owner, std::string name, int index, QRect bounds, Font font, std::optional<std::uint32_t> foreColor);
 
     class CaptionProperty {
     public:
-        explicit CaptionProperty(Label &label) : label(label) {}
+        explicit CaptionProperty(Label &label) : label(label) { }
         CaptionProperty &operator=(std::string caption);
         operator const std::string &() const { return value; }
         const std::string &get() const { return value; }
@@ -111,23 +110,32 @@ public:
 };
 
 // Controls that share one name and one handler per event; the handler is given the member's index.
-template <typename T>
+template<typename T>
 class ControlArray {
 public:
     T &operator[](int index) { return *members.at(static_cast<std::size_t>(index)); }
     const T &operator[](int index) const { return *members.at(static_cast<std::size_t>(index)); }
     int count() const { return static_cast<int>(members.size()); }
 
-    template <typename... Args>
+    template<typename... Args>
     T &load(Form &owner, const std::string &name, Args &&...args)
     {
         members.push_back(std::make_unique<T>(owner, name, count(), std::forward<Args>(args)...));
         return *members.back();
     }
 
-    void onMouseDown(const MouseHandler &h) { for (auto &m : members) m->MouseDown = h; }
-    void onMouseUp(const MouseHandler &h) { for (auto &m : members) m->MouseUp = h; }
-    void onClick(const ClickHandler &h) { for (auto &m : members) m->Click = h; }
+    void onMouseDown(const MouseHandler &h)
+    {
+        for (auto &m : members) m->MouseDown = h;
+    }
+    void onMouseUp(const MouseHandler &h)
+    {
+        for (auto &m : members) m->MouseUp = h;
+    }
+    void onClick(const ClickHandler &h)
+    {
+        for (auto &m : members) m->Click = h;
+    }
 
 private:
     std::vector<std::unique_ptr<T>> members;

@@ -14,7 +14,7 @@ struct FormEvent {
     Kind kind = Kind::Press;
     QPointF pos;
     int button = 0; // one of MouseButton
-    int shift = 0;  // ShiftMask bits
+    int shift = 0; // ShiftMask bits
 
     static FormEvent press(QPointF p, int button, int shift = 0) { return {Kind::Press, p, button, shift}; }
     static FormEvent release(QPointF p, int button, int shift = 0) { return {Kind::Release, p, button, shift}; }

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-Form::Form(int width, int height) : ScaleWidth(width), ScaleHeight(height) {}
+Form::Form(int width, int height) : ScaleWidth(width), ScaleHeight(height) { }
 
 Form::~Form() = default;
 
@@ -25,8 +25,8 @@ std::uint32_t Form::GetPixel(int x, int y) const
     // The drawing surface is the window; the back picture may reach beyond it.
     if (x < 0 || y < 0 || x >= ScaleWidth || y >= ScaleHeight || !Picture.valid(x, y)) return CLR_INVALID;
     const QRgb c = Picture.pixel(x, y);
-    return static_cast<std::uint32_t>(qRed(c)) | static_cast<std::uint32_t>(qGreen(c)) << 8
-        | static_cast<std::uint32_t>(qBlue(c)) << 16;
+    return static_cast<std::uint32_t>(qRed(c)) | static_cast<std::uint32_t>(qGreen(c)) << 8 |
+        static_cast<std::uint32_t>(qBlue(c)) << 16;
 }
 
 void Form::setOutline(const QRegion &outline)

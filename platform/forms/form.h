@@ -29,14 +29,14 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     virtual void Form_Unload(int &Cancel) { (void)Cancel; }
 
-    const int ScaleWidth;  // window pixels
+    const int ScaleWidth; // window pixels
     const int ScaleHeight;
-    std::string Caption;   // the title text
+    std::string Caption; // the title text
     std::vector<QImage> Icon;
-    QImage Picture;        // the persistent back picture
+    QImage Picture; // the persistent back picture
 
     // Appends a control behind every control added before it.
     void addControl(Control &control) { zOrder.push_back(&control); }

@@ -7,7 +7,7 @@
 namespace midi {
 namespace {
 
-void dropAlsaError(const char *, int, const char *, int, const char *, ...) {}
+void dropAlsaError(const char *, int, const char *, int, const char *, ...) { }
 
 } // namespace
 

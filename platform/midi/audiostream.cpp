@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/audiostream.h"
 
+#include "platform/midi/alsaerrors.h"
+
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -11,10 +15,6 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#include <SDL.h>
-
-#include "platform/midi/alsaerrors.h"
 
 namespace midi {
 
@@ -31,7 +31,7 @@ struct StreamState {
     std::mutex lock;
     std::condition_variable changed;
     SDL_AudioDeviceID device = 0;
-    bool wanted = false;   // wake() asked for a device while none was open
+    bool wanted = false; // wake() asked for a device while none was open
     bool quitting = false; // the owner is gone
     std::int64_t idleFrames = 0;
     std::atomic<bool> deviceOpen{false};
@@ -93,8 +93,8 @@ void SDLCALL fillBuffer(void *user, Uint8 *bytes, int length)
         else
             std::fill_n(out, 2 * frames, 0.0f);
     }
-    const bool silent = std::all_of(out, out + 2 * frames,
-                                    [](float sample) { return std::fabs(sample) < silenceLevel; });
+    const bool silent =
+        std::all_of(out, out + 2 * frames, [](float sample) { return std::fabs(sample) < silenceLevel; });
     if (silent)
         state.silentFrames.fetch_add(frames);
     else
@@ -147,8 +147,7 @@ void keep(std::shared_ptr<StreamState> state)
             state->wanted = false;
             continue;
         }
-        if (state->device != 0
-            && (state->silentFrames >= state->idleFrames || deviceLost(state->device))) {
+        if (state->device != 0 && (state->silentFrames >= state->idleFrames || deviceLost(state->device))) {
             const SDL_AudioDeviceID device = std::exchange(state->device, 0);
             state->deviceOpen = false;
             lock.unlock();
@@ -164,8 +163,7 @@ void keep(std::shared_ptr<StreamState> state)
     const SDL_AudioDeviceID device = std::exchange(state->device, 0);
     state->deviceOpen = false;
     lock.unlock();
-    if (device != 0)
-        closeDevice(device);
+    if (device != 0) closeDevice(device);
     releaseSdlAudio();
     auto &sdl = sdlAudio();
     {
@@ -177,10 +175,9 @@ void keep(std::shared_ptr<StreamState> state)
 
 } // namespace
 
-AudioStream::AudioStream(std::shared_ptr<StreamState> state) : state_(std::move(state)) {}
+AudioStream::AudioStream(std::shared_ptr<StreamState> state) : state_(std::move(state)) { }
 
-std::unique_ptr<AudioStream> AudioStream::open(Render render, std::chrono::milliseconds idleTime,
-                                               std::string &whyNot)
+std::unique_ptr<AudioStream> AudioStream::open(Render render, std::chrono::milliseconds idleTime, std::string &whyNot)
 {
     std::string error;
     if (!acquireSdlAudio(error)) {
@@ -244,10 +241,7 @@ void AudioStream::stopRendering()
     state_->render = nullptr;
 }
 
-bool AudioStream::isDeviceOpen() const
-{
-    return state_->deviceOpen;
-}
+bool AudioStream::isDeviceOpen() const { return state_->deviceOpen; }
 
 bool waitForAudioRelease(std::chrono::milliseconds timeout)
 {
@@ -264,8 +258,5 @@ bool waitForAudioRelease(std::chrono::milliseconds timeout)
 // sink change. The leak is SDL's, not ours. LeakSanitizer's quick stack traces end at libpulse's
 // allocator (it has no frame pointers), so the rule names that library: this program calls
 // libpulse only through SDL.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libpulse.so\n";
-}
+extern "C" const char *__lsan_default_suppressions() { return "leak:libpulse.so\n"; }
 #endif

@@ -33,8 +33,7 @@ public:
     // Starts SDL's audio and opens the default output device, which starts pulling `render` at
     // once. On failure (no sound server and no usable card) returns null with a one-line
     // reason, "no audio device: ..."; nothing is printed.
-    static std::unique_ptr<AudioStream> open(Render render, std::chrono::milliseconds idleTime,
-                                             std::string &whyNot);
+    static std::unique_ptr<AudioStream> open(Render render, std::chrono::milliseconds idleTime, std::string &whyNot);
 
     // Stops rendering at once and leaves the closing of the device to the keeper thread, which
     // then lets go of SDL's audio. Returns without waiting for either.

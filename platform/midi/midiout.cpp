@@ -42,9 +42,6 @@ int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message)
     return MMSYSERR_NOERROR;
 }
 
-int midiOutClose(HMIDIOUT handle)
-{
-    return openDevices.erase(handle) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
-}
+int midiOutClose(HMIDIOUT handle) { return openDevices.erase(handle) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE; }
 
 std::string midiOutOpenError() { return openError; }

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/soundfont.h"
 
+#include <fluidsynth.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
-#include <fluidsynth.h>
 
 namespace midi {
 namespace {
@@ -19,11 +19,9 @@ std::string fluidSynthDefault()
 {
     const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
         new_fluid_settings(), &delete_fluid_settings);
-    if (!settings)
-        return {};
+    if (!settings) return {};
     char *path = nullptr;
-    if (fluid_settings_dupstr(settings.get(), "synth.default-soundfont", &path) != FLUID_OK || !path)
-        return {};
+    if (fluid_settings_dupstr(settings.get(), "synth.default-soundfont", &path) != FLUID_OK || !path) return {};
     std::string result(path);
     fluid_free(path);
     return result;
@@ -53,8 +51,7 @@ std::vector<std::string> defaultSoundFontCandidates()
 SoundFontFile checkSoundFont(const std::string &path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return SoundFontFile::Missing;
+    if (!std::filesystem::is_regular_file(path, error)) return SoundFontFile::Missing;
     const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
     std::array<unsigned char, 12> header{};
@@ -63,11 +60,10 @@ SoundFontFile checkSoundFont(const std::string &path)
     auto tagIs = [&](std::size_t at, const char *tag) {
         return std::equal(header.begin() + at, header.begin() + at + 4, tag);
     };
-    if (!tagIs(0, "RIFF") || !tagIs(8, "sfbk"))
-        return SoundFontFile::NotSoundFont;
+    if (!tagIs(0, "RIFF") || !tagIs(8, "sfbk")) return SoundFontFile::NotSoundFont;
     // The RIFF chunk's size (little-endian) counts everything after its 8-byte head.
-    const std::uint64_t riffSize = std::uint64_t(header[4]) | std::uint64_t(header[5]) << 8
-                                   | std::uint64_t(header[6]) << 16 | std::uint64_t(header[7]) << 24;
+    const std::uint64_t riffSize = std::uint64_t(header[4]) | std::uint64_t(header[5]) << 8 |
+        std::uint64_t(header[6]) << 16 | std::uint64_t(header[7]) << 24;
     return riffSize + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
 }
 

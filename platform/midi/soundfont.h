@@ -14,10 +14,10 @@ namespace midi {
 std::vector<std::string> defaultSoundFontCandidates();
 
 enum class SoundFontFile {
-    Missing,      // no readable regular file
+    Missing, // no readable regular file
     NotSoundFont, // no RIFF 'sfbk' header (SF2 or SF3)
-    Damaged,      // a soundfont header whose size does not match the file: truncated or padded
-    Whole,        // worth loading
+    Damaged, // a soundfont header whose size does not match the file: truncated or padded
+    Whole, // worth loading
 };
 
 // Looks at the file's header only. A damaged file is refused before FluidSynth sees it, since

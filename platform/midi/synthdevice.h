@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/midi/mididevice.h"
+#include "platform/midi/soundfont.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/midi/mididevice.h"
-#include "platform/midi/soundfont.h"
 
 namespace midi {
 
@@ -50,7 +50,6 @@ std::unique_ptr<Device> openSynthDevice(std::string &whyNot);
 
 // The same with chosen soundfonts and idle time. The soundfont is looked for before any audio is
 // touched, so a missing soundfont fails the same way with or without a sound device.
-std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &options,
-                                                 std::string &whyNot);
+std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &options, std::string &whyNot);
 
 } // namespace midi

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/synthengine.h"
 
-#include <mutex>
+#include "platform/midi/soundfont.h"
 
 #include <fluidsynth.h>
 
-#include "platform/midi/soundfont.h"
+#include <mutex>
 
 namespace midi {
 namespace {
@@ -16,12 +16,9 @@ namespace {
 // everything else is dropped.
 thread_local std::string lastFluidError;
 
-void keepError(int, const char *message, void *)
-{
-    lastFluidError = message ? message : "";
-}
+void keepError(int, const char *message, void *) { lastFluidError = message ? message : ""; }
 
-void dropMessage(int, const char *, void *) {}
+void dropMessage(int, const char *, void *) { }
 
 void quietFluidLog()
 {
@@ -38,8 +35,7 @@ void quietFluidLog()
 std::string joined(const std::vector<std::string> &items)
 {
     std::string text;
-    for (const auto &item : items)
-        text += (text.empty() ? "" : ", ") + item;
+    for (const auto &item : items) text += (text.empty() ? "" : ", ") + item;
     return text;
 }
 
@@ -56,19 +52,16 @@ struct SynthEngine::Handles {
     ~Handles()
     {
         // The synth refers to its settings, so it goes first.
-        if (synth)
-            delete_fluid_synth(synth);
-        if (settings)
-            delete_fluid_settings(settings);
+        if (synth) delete_fluid_synth(synth);
+        if (settings) delete_fluid_settings(settings);
     }
 };
 
-SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) { }
 
 SynthEngine::~SynthEngine() = default;
 
-std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &soundFontCandidates,
-                                               std::string &whyNot)
+std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &soundFontCandidates, std::string &whyNot)
 {
     quietFluidLog();
     auto handles = std::make_unique<Handles>();
@@ -100,8 +93,7 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
     std::string loadError;
     for (const auto &path : soundFontCandidates) {
         const SoundFontFile file = checkSoundFont(path);
-        if (file == SoundFontFile::Missing || file == SoundFontFile::NotSoundFont)
-            continue;
+        if (file == SoundFontFile::Missing || file == SoundFontFile::NotSoundFont) continue;
         std::string problem = "damaged: its size does not match its header";
         if (file == SoundFontFile::Whole) {
             lastFluidError.clear();
@@ -111,12 +103,10 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
             }
             problem = lastFluidError.empty() ? "FluidSynth refused it" : lastFluidError;
         }
-        if (loadError.empty())
-            loadError = "cannot load " + path + " (" + problem + ")";
+        if (loadError.empty()) loadError = "cannot load " + path + " (" + problem + ")";
     }
-    whyNot = !loadError.empty()
-                 ? "no usable General MIDI soundfont: " + loadError
-                 : "no General MIDI soundfont found (looked in " + joined(soundFontCandidates) + ")";
+    whyNot = !loadError.empty() ? "no usable General MIDI soundfont: " + loadError
+                                : "no General MIDI soundfont found (looked in " + joined(soundFontCandidates) + ")";
     return nullptr;
 }
 
@@ -128,27 +118,15 @@ void SynthEngine::shortMessage(std::uint32_t message)
     const int data2 = int((message >> 16) & 0x7F);
     const int channel = status & 0x0F;
     switch (status & 0xF0) {
-    case 0x80:
-        fluid_synth_noteoff(synth, channel, data1);
-        break;
+    case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
     case 0x90: // velocity 0 is a note-off, which FluidSynth does itself
         fluid_synth_noteon(synth, channel, data1, data2);
         break;
-    case 0xA0:
-        fluid_synth_key_pressure(synth, channel, data1, data2);
-        break;
-    case 0xB0:
-        fluid_synth_cc(synth, channel, data1, data2);
-        break;
-    case 0xC0:
-        fluid_synth_program_change(synth, channel, data1);
-        break;
-    case 0xD0:
-        fluid_synth_channel_pressure(synth, channel, data1);
-        break;
-    case 0xE0:
-        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
-        break;
+    case 0xA0: fluid_synth_key_pressure(synth, channel, data1, data2); break;
+    case 0xB0: fluid_synth_cc(synth, channel, data1, data2); break;
+    case 0xC0: fluid_synth_program_change(synth, channel, data1); break;
+    case 0xD0: fluid_synth_channel_pressure(synth, channel, data1); break;
+    case 0xE0: fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7)); break;
     default: // 0xF0-0xFF system messages, or no status byte at all
         break;
     }
@@ -165,14 +143,8 @@ void SynthEngine::render(float *out, int frames)
     fluid_synth_write_float(handles_->synth, frames, out, 0, 2, out, 1, 2);
 }
 
-int SynthEngine::activeVoiceCount() const
-{
-    return fluid_synth_get_active_voice_count(handles_->synth);
-}
+int SynthEngine::activeVoiceCount() const { return fluid_synth_get_active_voice_count(handles_->synth); }
 
-const std::string &SynthEngine::soundFont() const
-{
-    return handles_->soundFont;
-}
+const std::string &SynthEngine::soundFont() const { return handles_->soundFont; }
 
 } // namespace midi

@@ -28,8 +28,7 @@ public:
 
     // Loads the first candidate that is a whole soundfont FluidSynth can load. On failure returns null
     // and gives a one-line reason. Prints nothing: FluidSynth's own log is kept quiet.
-    static std::unique_ptr<SynthEngine> open(const std::vector<std::string> &soundFontCandidates,
-                                             std::string &whyNot);
+    static std::unique_ptr<SynthEngine> open(const std::vector<std::string> &soundFontCandidates, std::string &whyNot);
     ~SynthEngine(); // deletes the synth, then its settings
 
     SynthEngine(const SynthEngine &) = delete;

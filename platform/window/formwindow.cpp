@@ -29,8 +29,8 @@ int formButton(Qt::MouseButton b)
 
 int formShift(Qt::KeyboardModifiers m)
 {
-    return (m & Qt::ShiftModifier ? forms::vbShiftMask : 0) | (m & Qt::ControlModifier ? forms::vbCtrlMask : 0)
-        | (m & Qt::AltModifier ? forms::vbAltMask : 0);
+    return (m & Qt::ShiftModifier ? forms::vbShiftMask : 0) | (m & Qt::ControlModifier ? forms::vbCtrlMask : 0) |
+        (m & Qt::AltModifier ? forms::vbAltMask : 0);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0
 QColor colourOf(std::uint32_t colorref)
 {
     return QColor(static_cast<int>(colorref & 0xFF), static_cast<int>((colorref >> 8) & 0xFF),
-                  static_cast<int>((colorref >> 16) & 0xFF));
+        static_cast<int>((colorref >> 16) & 0xFF));
 }
 
 void paintLabel(QPainter &painter, const forms::Label &label)
@@ -31,11 +31,12 @@ void paintLabel(QPainter &painter, const forms::Label &label)
     font.setBold(label.TextFont.Bold);
     font.setUnderline(label.TextFont.Underline);
     painter.setFont(font);
-    painter.setPen(label.ForeColor ? colourOf(*label.ForeColor) : QGuiApplication::palette().color(QPalette::ButtonText));
+    painter.setPen(
+        label.ForeColor ? colourOf(*label.ForeColor) : QGuiApplication::palette().color(QPalette::ButtonText));
     painter.save();
     painter.setClipRect(label.rect(), Qt::IntersectClip);
-    painter.drawText(label.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::fromStdString(label.Caption.get()));
+    painter.drawText(
+        label.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption.get()));
     painter.restore();
 }
 
@@ -56,6 +57,9 @@ void paintForm(QPainter &painter, const forms::Form &form)
     }
 }
 
-void installFontSubstitutes() { QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")); }
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
 
 } // namespace window

@@ -30,8 +30,7 @@ std::int64_t monotonicNs()
 void sleepUntilNs(std::int64_t ns)
 {
     const timespec at{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) { }
 }
 
 // Below this, the rest of a wait is slept exactly rather than through Qt's timers, whose
@@ -48,11 +47,10 @@ QtHost::QtHost(forms::EventQueue &events) : events(events)
         signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
         QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [this] {
             char buffer[16];
-            while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
-            }
+            while (::read(signalPipe[0], buffer, sizeof buffer) > 0) { }
             this->events.push_back(forms::FormEvent::close());
         });
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = onTerminate;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;

@@ -37,8 +37,8 @@ void skipTaskbar(QWidget &window)
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
     const xcb_atom_t skip[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
     // Appended, so that Qt's own states, which it merges in when it maps the window, survive.
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM,
-                        32, 2, skip);
+    xcb_change_property(
+        c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM, 32, 2, skip);
     xcb_flush(c);
 }
 

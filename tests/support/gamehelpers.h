@@ -30,7 +30,8 @@ inline std::vector<int> tail(const std::vector<int> &v, std::size_t n)
 
 inline std::string noteText(int key, std::uint32_t on, std::uint32_t off)
 {
-    return "on" + std::to_string(key) + "@" + std::to_string(on) + " off" + std::to_string(key) + "@" + std::to_string(off);
+    return "on" + std::to_string(key) + "@" + std::to_string(on) + " off" + std::to_string(key) + "@" +
+        std::to_string(off);
 }
 
 inline void setLevel(TestGame &game, int level)

@@ -89,9 +89,12 @@ std::string TestGame::midiText(std::uint32_t since) const
         const unsigned status = m.value & 0xFF, key = (m.value >> 8) & 0xFF, velocity = (m.value >> 16) & 0xFF;
         out << sep;
         sep = " ";
-        if (status == 0x90 && velocity == 127) out << "on" << key << '@' << m.tick;
-        else if (status == 0x80 && velocity == 0) out << "off" << key << '@' << m.tick;
-        else out << std::hex << "0x" << m.value << std::dec << '@' << m.tick;
+        if (status == 0x90 && velocity == 127)
+            out << "on" << key << '@' << m.tick;
+        else if (status == 0x80 && velocity == 0)
+            out << "off" << key << '@' << m.tick;
+        else
+            out << std::hex << "0x" << m.value << std::dec << '@' << m.tick;
     }
     return out.str();
 }

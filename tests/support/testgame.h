@@ -18,11 +18,11 @@
 // A display that shows nothing and writes down what it was asked to do.
 class RecordingDisplay final : public forms::Display {
 public:
-    explicit RecordingDisplay(platform::Host &clock) : clock(clock) {}
+    explicit RecordingDisplay(platform::Host &clock) : clock(clock) { }
     void show(forms::Form &) override { ++shows; }
     void hide() override { ++hides; }
     void applyRegion(const QRegion &outline) override { region = outline; }
-    void invalidate(const QRect &) override {}
+    void invalidate(const QRect &) override { }
     void repaintNow(const QRect &area) override { repaints.push_back({clock.tickCount(), area}); }
     void moveWithPointer() override { drags.push_back(clock.tickCount()); }
 
@@ -55,7 +55,7 @@ public:
     explicit TestGame(std::uint32_t startTick = 1000, bool midiOpens = true);
     ~TestGame();
 
-    void run();                     // serves the script; stops at the program's end
+    void run(); // serves the script; stops at the program's end
     std::uint32_t now() const { return host.time(); }
 
     // A press of `button` at tick, released `hold` ms later.

@@ -16,8 +16,7 @@ class VirtualHost final : public platform::Host {
 public:
     explicit VirtualHost(forms::EventQueue &events, std::uint32_t start = 1000)
         : events(events), origin(start), now(start)
-    {
-    }
+    { }
 
     // The input arrives at `tick`: it reaches the queue at the first delivery from then on.
     void at(std::uint32_t tick, const forms::FormEvent &e)
@@ -25,7 +24,10 @@ public:
         at(tick, [e] { return e; });
     }
     // The event is made when it arrives, so it may depend on what the program has done by then.
-    void at(std::uint32_t tick, std::function<forms::FormEvent()> make) { script.emplace(tick - origin, std::move(make)); }
+    void at(std::uint32_t tick, std::function<forms::FormEvent()> make)
+    {
+        script.emplace(tick - origin, std::move(make));
+    }
     bool scriptDone() const { return script.empty(); }
 
     // How long a handler keeps the processor: the next readings come that much later.

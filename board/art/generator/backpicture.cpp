@@ -20,13 +20,10 @@ int colourAt(int x, int y)
     const bool bottom = y >= Size / 2;
     const int quarter = right ? (bottom ? Yellow : Blue) : (bottom ? Green : Red);
 
-    if (a + b <= 113)
-        return Magenta;
+    if (a + b <= 113) return Magenta;
     if (a >= 25 && a <= 164 && b >= 25 && b <= 164) {
-        if (a + b >= 150 && a + b <= 288)
-            return quarter;
-        if (a + b == 149 || a + b == 289)
-            return quarter + DarkRed;
+        if (a + b >= 150 && a + b <= 288) return quarter;
+        if (a + b == 149 || a + b == 289) return quarter + DarkRed;
     }
     return Black;
 }
@@ -36,13 +33,11 @@ int colourAt(int x, int y)
 QImage drawBackPicture()
 {
     QImage image(Size, Size, QImage::Format_Indexed8);
-    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 0),
-                         qRgb(0, 0, 0), qRgb(102, 0, 0), qRgb(0, 0, 102), qRgb(0, 102, 0),
-                         qRgb(102, 102, 0), qRgb(255, 0, 255)});
+    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 0),
+        qRgb(102, 0, 0), qRgb(0, 0, 102), qRgb(0, 102, 0), qRgb(102, 102, 0), qRgb(255, 0, 255)});
     for (int y = 0; y < Size; ++y) {
         uchar *line = image.scanLine(y);
-        for (int x = 0; x < Size; ++x)
-            line[x] = static_cast<uchar>(colourAt(x, y));
+        for (int x = 0; x < Size; ++x) line[x] = static_cast<uchar>(colourAt(x, y));
     }
     return image;
 }

@@ -25,20 +25,13 @@ Vec3 normalized(Vec3 v)
     return {v.x / length, v.y / length, v.z / length};
 }
 
-double dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-int channel(double v)
-{
-    return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
-}
+int channel(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); }
 
 Pad padOf(int x, int y)
 {
-    if (x <= Axis)
-        return y <= Axis ? Pad::Red : Pad::Green;
+    if (x <= Axis) return y <= Axis ? Pad::Red : Pad::Green;
     return y <= Axis ? Pad::Blue : Pad::Yellow;
 }
 
@@ -56,9 +49,8 @@ QRgb tone(Pad pad, int strong, int weak)
 
 QRgb mix(QRgb a, QRgb b, double t)
 {
-    return qRgb(channel(qRed(a) + (qRed(b) - qRed(a)) * t),
-                channel(qGreen(a) + (qGreen(b) - qGreen(a)) * t),
-                channel(qBlue(a) + (qBlue(b) - qBlue(a)) * t));
+    return qRgb(channel(qRed(a) + (qRed(b) - qRed(a)) * t), channel(qGreen(a) + (qGreen(b) - qGreen(a)) * t),
+        channel(qBlue(a) + (qBlue(b) - qBlue(a)) * t));
 }
 
 // How many steps towards the light (up and to the left) a face or plate pixel lies from the
@@ -66,21 +58,14 @@ QRgb mix(QRgb a, QRgb b, double t)
 int stepsFromLitEdge(int x, int y, bool (*inside)(int, int), int limit)
 {
     for (int step = 1; step <= limit; ++step) {
-        if (!inside(x - step, y - step))
-            return step;
+        if (!inside(x - step, y - step)) return step;
     }
     return limit;
 }
 
-bool faceAt(int x, int y)
-{
-    return x >= 0 && y >= 0 && isFace(fold(x), fold(y));
-}
+bool faceAt(int x, int y) { return x >= 0 && y >= 0 && isFace(fold(x), fold(y)); }
 
-bool plateAt(int x, int y)
-{
-    return x >= 0 && y >= 0 && plateDistance(fold(x), fold(y)) < 0.0;
-}
+bool plateAt(int x, int y) { return x >= 0 && y >= 0 && plateDistance(fold(x), fold(y)) < 0.0; }
 
 // The face is a chequer of 2 x 2 squares aligned to its outer edges. Lit: a dark and a bright
 // tone of the pad's colour. Dark: black and a mid tone, which the rim shades near its top and
@@ -89,18 +74,15 @@ QRgb faceColour(int x, int y, bool lit)
 {
     const Pad pad = padOf(x, y);
     const bool firstSet = (((fold(x) - 25) / 2 + (fold(y) - 25) / 2) & 1) == 0;
-    if (lit)
-        return firstSet ? tone(pad, 179, 0) : tone(pad, 235, 7);
-    if (firstSet)
-        return qRgb(0, 0, 0);
+    if (lit) return firstSet ? tone(pad, 179, 0) : tone(pad, 235, 7);
+    if (firstSet) return qRgb(0, 0, 0);
     const double shade = 0.42 + 0.58 * std::pow(stepsFromLitEdge(x, y, faceAt, 12) / 12.0, 0.8);
     return tone(pad, channel(187 * shade), channel(22 * shade));
 }
 
-class Shader
-{
+class Shader {
 public:
-    explicit Shader(const std::vector<double> &height) : m_height(height) {}
+    explicit Shader(const std::vector<double> &height) : m_height(height) { }
 
     QRgb chrome(int x, int y) const;
     QRgb plate(int x, int y) const;
@@ -133,8 +115,8 @@ QRgb Shader::chrome(int x, int y) const
     const double toLight = std::max(0.0, dot(reflected, Light));
     const double diffuse = std::max(0.0, dot(n, Light));
     const double albedo = 1.0 + 0.16 * mottle(x, y, 1907, 26.0, 5) + 0.03 * grain(x, y, 77);
-    const double value = 255.0 * (albedo * (0.22 + 0.30 * diffuse + 0.55 * std::pow(toLight, 3.0))
-                                  + 0.55 * std::pow(toLight, 60.0));
+    const double value =
+        255.0 * (albedo * (0.22 + 0.30 * diffuse + 0.55 * std::pow(toLight, 3.0)) + 0.55 * std::pow(toLight, 60.0));
     return qRgb(channel(value * 0.96), channel(value * 0.98), channel(value * 1.02 + 2));
 }
 
@@ -154,8 +136,7 @@ QImage drawBoard(bool lit)
 {
     std::vector<double> height(static_cast<std::size_t>(Size) * Size);
     for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x)
-            height[static_cast<std::size_t>(y * Size + x)] = surfaceHeight(fold(x), fold(y));
+        for (int x = 0; x < Size; ++x) height[static_cast<std::size_t>(y * Size + x)] = surfaceHeight(fold(x), fold(y));
     }
     const Shader shader(height);
 

@@ -10,13 +10,13 @@ namespace {
 // The board's proportions at one icon size, in the folded coordinates (a, b) of the icon's
 // top-left quarter: a = min(x, size - 1 - x), b likewise.
 struct Plan {
-    int corner;   // a + b <= corner: outside the octagon
+    int corner; // a + b <= corner: outside the octagon
     int faceFrom; // the face spans faceFrom..faceTo in a and in b ...
     int faceTo;
-    int faceCut;  // ... with faceCut <= a + b <= faceInner
+    int faceCut; // ... with faceCut <= a + b <= faceInner
     int faceInner;
-    bool ring;    // a dark line round each face
-    int hub;      // a + b >= hub: the hub
+    bool ring; // a dark line round each face
+    int hub; // a + b >= hub: the hub
 };
 
 constexpr Plan Small{3, 2, 6, 6, 10, false, 11};
@@ -26,18 +26,14 @@ enum class Part { Outside, Outline, Chrome, Ring, Face, Hub };
 
 Part partAt(const Plan &plan, int a, int b)
 {
-    if (a + b <= plan.corner)
-        return Part::Outside;
-    if (a == 0 || b == 0 || a + b == plan.corner + 1)
-        return Part::Outline;
+    if (a + b <= plan.corner) return Part::Outside;
+    if (a == 0 || b == 0 || a + b == plan.corner + 1) return Part::Outline;
     const auto inFace = [&](int grow) {
-        return a >= plan.faceFrom - grow && a <= plan.faceTo + grow && b >= plan.faceFrom - grow
-               && b <= plan.faceTo + grow && a + b >= plan.faceCut - grow && a + b <= plan.faceInner + grow;
+        return a >= plan.faceFrom - grow && a <= plan.faceTo + grow && b >= plan.faceFrom - grow &&
+            b <= plan.faceTo + grow && a + b >= plan.faceCut - grow && a + b <= plan.faceInner + grow;
     };
-    if (inFace(0))
-        return Part::Face;
-    if (plan.ring && inFace(1))
-        return Part::Ring;
+    if (inFace(0)) return Part::Face;
+    if (plan.ring && inFace(1)) return Part::Ring;
     return a + b >= plan.hub ? Part::Hub : Part::Chrome;
 }
 
@@ -56,8 +52,7 @@ QImage drawBoardIcon(int size)
     const Plan &plan = size == 16 ? Small : Large;
     const int last = size - 1;
     const auto part = [&](int x, int y) {
-        if (x < 0 || y < 0 || x > last || y > last)
-            return Part::Outside;
+        if (x < 0 || y < 0 || x > last || y > last) return Part::Outside;
         return partAt(plan, std::min(x, last - x), std::min(y, last - y));
     };
 
@@ -69,26 +64,18 @@ QImage drawBoardIcon(int size)
             const int b = std::min(y, last - y);
             QRgb colour = 0;
             switch (part(x, y)) {
-            case Part::Outside:
-                continue;
-            case Part::Outline:
-                colour = qRgb(0, 0, 0);
-                break;
-            case Part::Ring:
-                colour = qRgb(64, 66, 72);
-                break;
+            case Part::Outside: continue;
+            case Part::Outline: colour = qRgb(0, 0, 0); break;
+            case Part::Ring: colour = qRgb(64, 66, 72); break;
             case Part::Chrome:
                 // Silver, lighter in the upper-left half; the diagonal sides catch a white gleam.
-            {
-                const int grey = 222 - 70 * (x + y) / (2 * last);
-                colour = qRgb(grey - 4, grey - 2, grey + 4);
-                if (a + b == plan.corner + 2)
-                    colour = qRgb(255, 255, 255);
-                break;
-            }
-            case Part::Hub:
-                colour = x + y < last ? qRgb(112, 114, 122) : qRgb(84, 86, 94);
-                break;
+                {
+                    const int grey = 222 - 70 * (x + y) / (2 * last);
+                    colour = qRgb(grey - 4, grey - 2, grey + 4);
+                    if (a + b == plan.corner + 2) colour = qRgb(255, 255, 255);
+                    break;
+                }
+            case Part::Hub: colour = x + y < last ? qRgb(112, 114, 122) : qRgb(84, 86, 94); break;
             case Part::Face: {
                 const QRgb(&tones)[3] = PadTones[(y > last / 2 ? 2 : 0) + (x > last / 2 ? 1 : 0)];
                 colour = tones[0];

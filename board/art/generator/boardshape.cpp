@@ -26,22 +26,17 @@ double segmentDistance(Point p, Point from, Point to)
 
 // Distance to a convex outline: `inside` is the largest of its half-plane distances, exact
 // inside; outside, the nearest of its edges.
-template <std::size_t N>
+template<std::size_t N>
 double outlineDistance(Point p, double inside, const Point (&edges)[N])
 {
-    if (inside <= 0.0)
-        return inside;
+    if (inside <= 0.0) return inside;
     double nearest = inside;
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        nearest = std::min(nearest, segmentDistance(p, edges[i], edges[i + 1]));
+    for (std::size_t i = 0; i + 1 < N; ++i) nearest = std::min(nearest, segmentDistance(p, edges[i], edges[i + 1]));
     return std::max(nearest, inside);
 }
 
 // Distance inside the octagon to its edge, measured to where the window's outline cuts it.
-double edgeDistance(double a, double b)
-{
-    return std::min({a + 0.5, b + 0.5, (a + b - 115.5) / Sqrt2});
-}
+double edgeDistance(double a, double b) { return std::min({a + 0.5, b + 0.5, (a + b - 115.5) / Sqrt2}); }
 
 // A bump rising from `low` at t = 0 to `high` at t = 1 with a rounded (quarter circle) top.
 double rise(double t, double low, double high)
@@ -61,22 +56,17 @@ constexpr double Plateau = 6.0;
 double rimRelief(double d) // d: distance outside the face
 {
     constexpr double Face = Plateau - 3.0, Crest = Plateau + 3.0, Groove = Plateau - 1.5;
-    if (d < 0.0)
-        return Face;
-    if (d < 3.5)
-        return Face + (Crest - Face) * std::sin(Pi / 2 * d / 3.5);
-    if (d < 7.5)
-        return ease((d - 3.5) / 4.0, Crest, Groove);
+    if (d < 0.0) return Face;
+    if (d < 3.5) return Face + (Crest - Face) * std::sin(Pi / 2 * d / 3.5);
+    if (d < 7.5) return ease((d - 3.5) / 4.0, Crest, Groove);
     return ease((d - 7.5) / 2.5, Groove, Plateau);
 }
 
 double bezelRelief(double d) // d: distance outside the hub plate
 {
     constexpr double Plate = Plateau - 3.0, Crest = Plateau + 2.0;
-    if (d < 0.0)
-        return Plate;
-    if (d < 2.0)
-        return Plate + (Crest - Plate) * std::sin(Pi / 2 * d / 2.0);
+    if (d < 0.0) return Plate;
+    if (d < 2.0) return Plate + (Crest - Plate) * std::sin(Pi / 2 * d / 2.0);
     return ease((d - 2.0) / 3.0, Crest, Plateau);
 }
 
@@ -94,10 +84,10 @@ double crown(double a, double b, double edge, double plate)
 
 double faceDistance(double a, double b)
 {
-    static constexpr Point Edges[] = {{125, 24.5}, {164.5, 24.5}, {164.5, 124}, {124, 164.5},
-                                      {24.5, 164.5}, {24.5, 125}, {125, 24.5}};
-    const double inside = std::max({24.5 - a, a - 164.5, 24.5 - b, b - 164.5,
-                                    (149.5 - a - b) / Sqrt2, (a + b - 288.5) / Sqrt2});
+    static constexpr Point Edges[] = {
+        {125, 24.5}, {164.5, 24.5}, {164.5, 124}, {124, 164.5}, {24.5, 164.5}, {24.5, 125}, {125, 24.5}};
+    const double inside =
+        std::max({24.5 - a, a - 164.5, 24.5 - b, b - 164.5, (149.5 - a - b) / Sqrt2, (a + b - 288.5) / Sqrt2});
     return outlineDistance({a, b}, inside, Edges);
 }
 
@@ -113,21 +103,18 @@ double plateDistance(double a, double b)
 
 double surfaceHeight(int a, int b)
 {
-    if (isFace(a, b))
-        return rimRelief(-1.0);
+    if (isFace(a, b)) return rimRelief(-1.0);
     const double plate = plateDistance(a, b);
-    if (plate < 0.0)
-        return bezelRelief(plate);
+    if (plate < 0.0) return bezelRelief(plate);
     const double edge = edgeDistance(a, b);
-    return rise(edge / 6.0, 0.0, Plateau) + (rimRelief(faceDistance(a, b)) - Plateau)
-           + (bezelRelief(plate) - Plateau) + crown(a, b, edge, plate);
+    return rise(edge / 6.0, 0.0, Plateau) + (rimRelief(faceDistance(a, b)) - Plateau) + (bezelRelief(plate) - Plateau) +
+        crown(a, b, edge, plate);
 }
 
 double diagonalHighlight(int a, int b)
 {
     const double diagonal = (a + b - 115.5) / Sqrt2;
-    if (diagonal >= std::min(a, b) + 0.5 || diagonal > 4.5)
-        return 0.0; // nearer a straight side, or past the chamfer
+    if (diagonal >= std::min(a, b) + 0.5 || diagonal > 4.5) return 0.0; // nearer a straight side, or past the chamfer
     const double across = std::max(0.0, 1.0 - std::abs(diagonal - 2.2) / 1.8);
     const double along = (a - b) / 115.5; // -1 to 1 from one end of the side to the other
     return std::min(1.0, 1.3 * across) * (1.0 - std::pow(std::abs(along), 6.0));

@@ -9,16 +9,10 @@ namespace artgen {
 
 constexpr int Axis = 184;
 
-constexpr int fold(int v)
-{
-    return v <= Axis ? v : 2 * Axis - v;
-}
+constexpr int fold(int v) { return v <= Axis ? v : 2 * Axis - v; }
 
 // The corner triangle beyond the octagon's diagonal side.
-constexpr bool isOutsideOctagon(int a, int b)
-{
-    return a + b <= 113;
-}
+constexpr bool isOutsideOctagon(int a, int b) { return a + b <= 113; }
 
 // The pad face: the same pixels as the red key region of the hit map.
 constexpr bool isFace(int a, int b)

@@ -14,20 +14,25 @@ constexpr std::array<int, Size> RowWidths = {0, 6, 8, 10, 12, 14, 14, 14, 14, 14
 
 bool inDisc(int x, int y)
 {
-    if (x < 0 || y < 0 || x >= Size || y >= Size)
-        return false;
+    if (x < 0 || y < 0 || x >= Size || y >= Size) return false;
     const int width = RowWidths[static_cast<std::size_t>(y)];
     return x >= (Size - width) / 2 && x < (Size + width) / 2;
 }
 
-bool onRim(int x, int y)
-{
-    return !inDisc(x - 1, y) || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1);
-}
+bool onRim(int x, int y) { return !inDisc(x - 1, y) || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1); }
 
 // Ten pixels of reflected light, a crescent hugging the upper-left inside of the rim.
 constexpr std::array<std::array<int, 2>, 10> Glint = {{
-    {5, 3}, {6, 3}, {7, 3}, {4, 4}, {5, 4}, {6, 4}, {3, 5}, {4, 5}, {3, 6}, {3, 7},
+    {5, 3},
+    {6, 3},
+    {7, 3},
+    {4, 4},
+    {5, 4},
+    {6, 4},
+    {3, 5},
+    {4, 5},
+    {3, 6},
+    {3, 7},
 }};
 
 } // namespace
@@ -38,12 +43,10 @@ QImage drawJewel(QRgb body)
     image.fill(Qt::transparent);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            if (inDisc(x, y))
-                image.setPixel(x, y, onRim(x, y) ? qRgb(0, 0, 0) : body);
+            if (inDisc(x, y)) image.setPixel(x, y, onRim(x, y) ? qRgb(0, 0, 0) : body);
         }
     }
-    for (const auto &[x, y] : Glint)
-        image.setPixel(x, y, qRgb(255, 255, 255));
+    for (const auto &[x, y] : Glint) image.setPixel(x, y, qRgb(255, 255, 255));
     return image;
 }
 

@@ -33,15 +33,14 @@ struct Layout {
 };
 
 const Layout Large{QRect(QPoint(9, 7), QPoint(31, 21)), QPoint(-2, 2), QRect(QPoint(25, 9), QPoint(29, 13)),
-                   {{{9, 0}, {13, 1}, {17, 0}, {21, 0}}}, 6, 2, true};
+    {{{9, 0}, {13, 1}, {17, 0}, {21, 0}}}, 6, 2, true};
 const Layout Small{QRect(QPoint(5, 3), QPoint(15, 11)), QPoint(-2, 2), QRect(QPoint(11, 5), QPoint(13, 7)),
-                   {{{5, 0}, {7, 0}, {9, 0}, {11, 0}}}, 2, 1, false};
+    {{{5, 0}, {7, 0}, {9, 0}, {11, 0}}}, 2, 1, false};
 
 void fill(QImage &image, const QRect &rect, QRgb colour)
 {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            image.setPixel(x, y, colour);
+        for (int x = rect.left(); x <= rect.right(); ++x) image.setPixel(x, y, colour);
     }
 }
 
@@ -54,8 +53,7 @@ void line(QImage &image, QPoint from, QPoint to, QRgb colour)
     QPoint p = from;
     for (;;) {
         image.setPixel(p, colour);
-        if (p == to)
-            break;
+        if (p == to) break;
         const int e2 = 2 * error;
         if (e2 >= dy) {
             error += dy;

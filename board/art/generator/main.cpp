@@ -48,9 +48,8 @@ int main(int argc, char **argv)
         const char *lit, *unlit;
     };
     static constexpr PadName Pads[] = {{Pad::Red, "red_lit.png", "red_unlit.png"},
-                                       {Pad::Green, "green_lit.png", "green_unlit.png"},
-                                       {Pad::Blue, "blue_lit.png", "blue_unlit.png"},
-                                       {Pad::Yellow, "yellow_lit.png", "yellow_unlit.png"}};
+        {Pad::Green, "green_lit.png", "green_unlit.png"}, {Pad::Blue, "blue_lit.png", "blue_unlit.png"},
+        {Pad::Yellow, "yellow_lit.png", "yellow_unlit.png"}};
     struct ButtonName {
         QRgb released, pressed;
         const char *releasedName, *pressedName;

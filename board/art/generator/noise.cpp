@@ -26,10 +26,7 @@ double unit(std::uint32_t h) // [-1, 1]
     return static_cast<double>(h) / 2147483647.5 - 1.0;
 }
 
-double smooth(double t)
-{
-    return t * t * (3.0 - 2.0 * t);
-}
+double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
 double valueNoise(double x, double y, std::uint32_t seed)
 {
@@ -50,10 +47,7 @@ double valueNoise(double x, double y, std::uint32_t seed)
 
 } // namespace
 
-double grain(int x, int y, std::uint32_t seed)
-{
-    return unit(hash(x, y, seed ^ 0x5BD1E995u));
-}
+double grain(int x, int y, std::uint32_t seed) { return unit(hash(x, y, seed ^ 0x5BD1E995u)); }
 
 double mottle(double x, double y, std::uint32_t seed, double cell, int octaves)
 {
