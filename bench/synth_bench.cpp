@@ -124,8 +124,8 @@ class Recorder {
 public:
     bool start()
     {
-        samples_.assign(std::size_t(rate) * 180, 0.0f);
-        chunks_.assign(200000, Chunk{});
+        m_samples.assign(std::size_t(rate) * 180, 0.0f);
+        m_chunks.assign(200000, Chunk{});
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         SDL_AudioSpec wanted{};
         wanted.freq = rate;
@@ -134,16 +134,16 @@ public:
         wanted.samples = 128;
         wanted.callback = &Recorder::captured;
         wanted.userdata = this;
-        device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
-        if (device_ == 0) return false;
-        SDL_PauseAudioDevice(device_, 0);
+        m_device = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
+        if (m_device == 0) return false;
+        SDL_PauseAudioDevice(m_device, 0);
         return true;
     }
 
     void stop()
     {
-        if (device_ != 0) SDL_CloseAudioDevice(device_);
-        device_ = 0;
+        if (m_device != 0) SDL_CloseAudioDevice(m_device);
+        m_device = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -151,22 +151,22 @@ public:
     // up to `within`; negative when none is found.
     double onsetMsAfter(Clock::time_point from, float threshold, std::chrono::milliseconds within) const
     {
-        const int chunkCount = chunkCount_.load();
-        const std::int64_t sampleCount = chunkCount ? chunks_[std::size_t(chunkCount - 1)].end : 0;
+        const int chunkCount = m_chunkCount.load();
+        const std::int64_t sampleCount = chunkCount ? m_chunks[std::size_t(chunkCount - 1)].end : 0;
         // Sample n was recorded at origin + n / rate. The chunk that arrived soonest after its
         // last sample gives the origin nearest the truth (arrival only ever adds delay); look
         // at the chunks around `from` only, so slow drift does not matter.
         double originMs = INFINITY;
         for (int i = 0; i < chunkCount; ++i) {
-            const double arrival = msBetween(from, chunks_[std::size_t(i)].arrival);
+            const double arrival = msBetween(from, m_chunks[std::size_t(i)].arrival);
             if (arrival < -3000 || arrival > 3000) continue;
-            originMs = std::min(originMs, arrival - double(chunks_[std::size_t(i)].end) * 1000 / rate);
+            originMs = std::min(originMs, arrival - double(m_chunks[std::size_t(i)].end) * 1000 / rate);
         }
         if (!std::isfinite(originMs)) return -1;
         const auto first = std::int64_t(std::ceil(-originMs * rate / 1000));
         const auto last = first + std::int64_t(within.count()) * rate / 1000;
         for (std::int64_t n = std::max<std::int64_t>(first, 0); n < std::min(last, sampleCount); ++n) {
-            if (std::fabs(samples_[std::size_t(n)]) >= threshold) return originMs + double(n) * 1000 / rate;
+            if (std::fabs(m_samples[std::size_t(n)]) >= threshold) return originMs + double(n) * 1000 / rate;
         }
         return -1;
     }
@@ -182,18 +182,18 @@ private:
         auto &self = *static_cast<Recorder *>(user);
         const auto arrival = Clock::now();
         const int count = length / int(sizeof(float));
-        const int index = self.chunkCount_.load();
-        const std::int64_t begin = index ? self.chunks_[std::size_t(index - 1)].end : 0;
-        if (std::size_t(index) >= self.chunks_.size() || std::size_t(begin + count) > self.samples_.size()) return;
-        std::memcpy(self.samples_.data() + begin, bytes, std::size_t(length));
-        self.chunks_[std::size_t(index)] = Chunk{begin + count, arrival};
-        self.chunkCount_.store(index + 1);
+        const int index = self.m_chunkCount.load();
+        const std::int64_t begin = index ? self.m_chunks[std::size_t(index - 1)].end : 0;
+        if (std::size_t(index) >= self.m_chunks.size() || std::size_t(begin + count) > self.m_samples.size()) return;
+        std::memcpy(self.m_samples.data() + begin, bytes, std::size_t(length));
+        self.m_chunks[std::size_t(index)] = Chunk{begin + count, arrival};
+        self.m_chunkCount.store(index + 1);
     }
 
-    SDL_AudioDeviceID device_ = 0;
-    std::vector<float> samples_;
-    std::vector<Chunk> chunks_;
-    std::atomic<int> chunkCount_{0};
+    SDL_AudioDeviceID m_device = 0;
+    std::vector<float> m_samples;
+    std::vector<Chunk> m_chunks;
+    std::atomic<int> m_chunkCount{0};
 };
 
 // ---- Probes run as child processes ----

@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board/flag.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/region.h"
 
 #include <array>
 #include <cstdint>
-
-// Flags are 16-bit: True has every bit set, and every test compares with True.
-constexpr std::int16_t True = -1;
-constexpr std::int16_t False = 0;
 
 // The game board: the program's only window, its 28 controls, and the game record its
 // procedures read and write directly.
@@ -22,7 +19,7 @@ public:
     // --- the game record; all zero when the board is created --------------------------
     static constexpr int NoteSlots = 73; // slots 0 to 72
 
-    std::int16_t GameOver = False;
+    Flag GameOver = False;
     std::array<std::int16_t, NoteSlots> AiNotes{};
     std::array<std::int16_t, NoteSlots> PlayerNotes{};
     std::int16_t RoundNoteCount = 0;
@@ -76,7 +73,7 @@ public:
     void imgYellow_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void CheckXY(float X, float Y);
     void AddPlayerNotes(std::int32_t eColor);
-    std::int16_t CheckWin();
+    Flag CheckWin();
 
 private:
     void ShapeWindow();

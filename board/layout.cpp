@@ -83,21 +83,20 @@ frmTavix::frmTavix()
 
 void frmTavix::connectHandlers()
 {
-    using namespace std::placeholders;
-    imgRed.onMouseDown(std::bind(&frmTavix::imgRed_MouseDown, this, _1, _2, _3, _4, _5));
-    imgGreen.onMouseDown(std::bind(&frmTavix::imgGreen_MouseDown, this, _1, _2, _3, _4, _5));
-    imgBlue.onMouseDown(std::bind(&frmTavix::imgBlue_MouseDown, this, _1, _2, _3, _4, _5));
-    imgYellow.onMouseDown(std::bind(&frmTavix::imgYellow_MouseDown, this, _1, _2, _3, _4, _5));
+    imgRed.onMouseDown([this](auto... args) { imgRed_MouseDown(args...); });
+    imgGreen.onMouseDown([this](auto... args) { imgGreen_MouseDown(args...); });
+    imgBlue.onMouseDown([this](auto... args) { imgBlue_MouseDown(args...); });
+    imgYellow.onMouseDown([this](auto... args) { imgYellow_MouseDown(args...); });
 
-    imgPower.onMouseDown(std::bind(&frmTavix::imgPower_MouseDown, this, _1, _2, _3, _4, _5));
-    imgPower.onMouseUp(std::bind(&frmTavix::imgPower_MouseUp, this, _1, _2, _3, _4, _5));
-    imgPower.onClick(std::bind(&frmTavix::imgPower_Click, this, _1));
-    imgStart.onMouseDown(std::bind(&frmTavix::imgStart_MouseDown, this, _1, _2, _3, _4, _5));
-    imgStart.onMouseUp(std::bind(&frmTavix::imgStart_MouseUp, this, _1, _2, _3, _4, _5));
-    imgStart.onClick(std::bind(&frmTavix::imgStart_Click, this, _1));
-    imgLevel.onMouseDown(std::bind(&frmTavix::imgLevel_MouseDown, this, _1, _2, _3, _4, _5));
-    imgLevel.onMouseUp(std::bind(&frmTavix::imgLevel_MouseUp, this, _1, _2, _3, _4, _5));
-    imgLevel.onClick(std::bind(&frmTavix::imgLevel_Click, this, _1));
+    imgPower.onMouseDown([this](auto... args) { imgPower_MouseDown(args...); });
+    imgPower.onMouseUp([this](auto... args) { imgPower_MouseUp(args...); });
+    imgPower.onClick([this](int Index) { imgPower_Click(Index); });
+    imgStart.onMouseDown([this](auto... args) { imgStart_MouseDown(args...); });
+    imgStart.onMouseUp([this](auto... args) { imgStart_MouseUp(args...); });
+    imgStart.onClick([this](int Index) { imgStart_Click(Index); });
+    imgLevel.onMouseDown([this](auto... args) { imgLevel_MouseDown(args...); });
+    imgLevel.onMouseUp([this](auto... args) { imgLevel_MouseUp(args...); });
+    imgLevel.onClick([this](int Index) { imgLevel_Click(Index); });
 
-    lblEmail.Click = std::bind(&frmTavix::lblEmail_Click, this, _1);
+    lblEmail.Click = [this](int Index) { lblEmail_Click(Index); };
 }

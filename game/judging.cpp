@@ -98,7 +98,7 @@ void frmTavix::AddPlayerNotes(std::int32_t eColor)
     PlayerNotes[static_cast<std::size_t>(PlayerNoteCount)] = static_cast<std::int16_t>(eColor);
 }
 
-std::int16_t frmTavix::CheckWin()
+Flag frmTavix::CheckWin()
 {
     if (PlayerNoteCount <= 0) return False;
     // The sequence has no note past its last slot, so no entry there can be right.

@@ -59,13 +59,13 @@ std::uint32_t expectedValue(int x, int y)
 
 class BackPicture : public ::testing::Test {
 protected:
-    const QImage back = art::backPicture();
+    const QImage m_back = art::backPicture();
 };
 
 TEST_F(BackPicture, IsAnOpaque370SquareThatKeepsEightBitsPerChannel)
 {
-    ASSERT_EQ(back.size(), QSize(370, 370));
-    EXPECT_EQ(back.format(), QImage::Format_RGB32);
+    ASSERT_EQ(m_back.size(), QSize(370, 370));
+    EXPECT_EQ(m_back.format(), QImage::Format_RGB32);
 }
 
 TEST_F(BackPicture, EveryPixelHasItsRegionsColour)
@@ -73,8 +73,8 @@ TEST_F(BackPicture, EveryPixelHasItsRegionsColour)
     int wrong = 0;
     for (int y = 0; y < 370; ++y) {
         for (int x = 0; x < 370; ++x) {
-            if (valueAt(back, x, y) != expectedValue(x, y) && ++wrong <= 5)
-                ADD_FAILURE() << "(" << x << ", " << y << ") reads " << valueAt(back, x, y) << ", expected "
+            if (valueAt(m_back, x, y) != expectedValue(x, y) && ++wrong <= 5)
+                ADD_FAILURE() << "(" << x << ", " << y << ") reads " << valueAt(m_back, x, y) << ", expected "
                               << expectedValue(x, y);
         }
     }
@@ -85,7 +85,7 @@ TEST_F(BackPicture, HoldsExactlyTheTenColoursInTheirCounts)
 {
     std::map<std::uint32_t, int> counts;
     for (int y = 0; y < 370; ++y) {
-        for (int x = 0; x < 370; ++x) ++counts[valueAt(back, x, y)];
+        for (int x = 0; x < 370; ++x) ++counts[valueAt(m_back, x, y)];
     }
     const std::map<std::uint32_t, int> expected = {{Red, 13730}, {Green, 13730}, {Blue, 13730}, {Yellow, 13730},
         {Black, 55200}, {DarkRed, 140}, {DarkGreen, 140}, {DarkBlue, 140}, {DarkYellow, 140}, {Magenta, 4 * 6555}};
@@ -102,7 +102,7 @@ TEST_F(BackPicture, EachCornerOutsideTheOctagonIsOneMagentaTriangle)
              Corner{"bottom right", 185, 185}}) {
         int magenta = 0;
         for (int y = corner.y0; y < corner.y0 + 185; ++y) {
-            for (int x = corner.x0; x < corner.x0 + 185; ++x) magenta += valueAt(back, x, y) == Magenta;
+            for (int x = corner.x0; x < corner.x0 + 185; ++x) magenta += valueAt(m_back, x, y) == Magenta;
         }
         EXPECT_EQ(magenta, 6555) << corner.name;
     }
@@ -113,7 +113,7 @@ TEST_F(BackPicture, TheWindowHoldsEveryFaceWholeAndPartOfTheBlack)
 {
     std::map<std::uint32_t, int> inside;
     for (int y = 0; y < 368; ++y) {
-        for (int x = 0; x < 369; ++x) ++inside[valueAt(back, x, y)];
+        for (int x = 0; x < 369; ++x) ++inside[valueAt(m_back, x, y)];
     }
     EXPECT_EQ(inside[Black], 54772);
     for (const std::uint32_t face : {Red, Green, Blue, Yellow}) EXPECT_EQ(inside[face], 13730) << face;
@@ -180,17 +180,17 @@ std::string testName(const char *words)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EdgeCases, BackPixel, ::testing::ValuesIn(PixelCases), [](const auto &info) { return testName(info.param.name); });
+    EdgeCases, BackPixel, ::testing::ValuesIn(PixelCases), [](const auto &row) { return testName(row.param.name); });
 
 TEST_F(BackPicture, CrossBarsAreBlackWhereverTheOctagonIs)
 {
     for (int i = 0; i < 370; ++i) {
         for (int bar = 165; bar <= 204; ++bar) {
             if (expectedValue(bar, i) != Magenta) {
-                ASSERT_EQ(valueAt(back, bar, i), Black) << "column " << bar << ", row " << i;
+                ASSERT_EQ(valueAt(m_back, bar, i), Black) << "column " << bar << ", row " << i;
             }
             if (expectedValue(i, bar) != Magenta) {
-                ASSERT_EQ(valueAt(back, i, bar), Black) << "row " << bar << ", column " << i;
+                ASSERT_EQ(valueAt(m_back, i, bar), Black) << "row " << bar << ", column " << i;
             }
         }
     }
@@ -234,23 +234,23 @@ void PrintTo(const PadCase &c, std::ostream *os) { *os << c.name; }
 
 class PadPicture : public ::testing::TestWithParam<PadCase> {
 protected:
-    const QImage back = art::backPicture();
-    const QImage lit = art::padPicture(GetParam().pad, true);
-    const QImage unlit = art::padPicture(GetParam().pad, false);
+    const QImage m_back = art::backPicture();
+    const QImage m_lit = art::padPicture(GetParam().pad, true);
+    const QImage m_unlit = art::padPicture(GetParam().pad, false);
 
     // Whether picture pixel (x, y) must show the face: its key region, shifted as drawn.
     bool shouldBeFace(int x, int y) const
     {
         const PadCase &c = GetParam();
         const QPoint key = c.position + c.keyOffset + QPoint(x, y);
-        return valueAt(back, key.x(), key.y()) == c.key;
+        return valueAt(m_back, key.x(), key.y()) == c.key;
     }
 };
 
 TEST_P(PadPicture, IsAnOpaque185SquareWithoutAnyPadKeyColour)
 {
     const std::set<QRgb> keys = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
-    for (const QImage *picture : {&lit, &unlit}) {
+    for (const QImage *picture : {&m_lit, &m_unlit}) {
         ASSERT_EQ(picture->size(), QSize(185, 185));
         for (int y = 0; y < 185; ++y) {
             for (int x = 0; x < 185; ++x) {
@@ -265,7 +265,7 @@ TEST_P(PadPicture, IsAnOpaque185SquareWithoutAnyPadKeyColour)
 TEST_P(PadPicture, IsMagentaExactlyInItsCornerBeyondTheOctagon)
 {
     const PadCase &c = GetParam();
-    for (const QImage *picture : {&lit, &unlit}) {
+    for (const QImage *picture : {&m_lit, &m_unlit}) {
         for (int y = 0; y < 185; ++y) {
             for (int x = 0; x < 185; ++x)
                 ASSERT_EQ(picture->pixel(x, y) == qRgb(255, 0, 255), c.outside(x, y)) << "(" << x << ", " << y << ")";
@@ -280,8 +280,8 @@ TEST_P(PadPicture, IsMagentaExactlyInItsCornerBeyondTheOctagon)
 TEST_P(PadPicture, ShowsTheFaceExactlyOverItsKeyRegion)
 {
     const PadCase &c = GetParam();
-    for (const QImage *picture : {&lit, &unlit}) {
-        const char *state = picture == &lit ? "lit" : "unlit";
+    for (const QImage *picture : {&m_lit, &m_unlit}) {
+        const char *state = picture == &m_lit ? "lit" : "unlit";
         std::map<QRgb, QPoint> inside;
         for (int y = 0; y < 185; ++y) {
             for (int x = 0; x < 185; ++x) {
@@ -324,8 +324,8 @@ TEST_P(PadPicture, FaceIsAChequerOfTwoPixelSquares)
         for (int x = 0; x < 185; ++x) {
             if (!shouldBeFace(x, y)) continue;
             const int square = ((x - left) / 2 + (y - top) / 2) % 2;
-            litTones[square].insert(lit.pixel(x, y));
-            unlitBlack[square].insert(unlit.pixel(x, y) == qRgb(0, 0, 0));
+            litTones[square].insert(m_lit.pixel(x, y));
+            unlitBlack[square].insert(m_unlit.pixel(x, y) == qRgb(0, 0, 0));
         }
     }
     ASSERT_EQ(litTones[0].size(), 1u);
@@ -351,14 +351,14 @@ TEST_P(PadPicture, ChromeIsTheSameLitAndUnlit)
                 for (int dx = -6; dx <= 6 && !nearFace; ++dx)
                     nearFace = shouldBeFace(std::clamp(x + dx, 0, 184), std::clamp(y + dy, 0, 184));
             }
-            differ += !nearFace && lit.pixel(x, y) != unlit.pixel(x, y);
+            differ += !nearFace && m_lit.pixel(x, y) != m_unlit.pixel(x, y);
         }
     }
     EXPECT_EQ(differ, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pads, PadPicture, ::testing::ValuesIn(PadCases), [](const auto &info) { return testName(info.param.name); });
+    Pads, PadPicture, ::testing::ValuesIn(PadCases), [](const auto &row) { return testName(row.param.name); });
 
 // Neighbouring pads overlap on column 184 and row 184 of the board; whichever is in front,
 // the seam looks the same.
@@ -454,8 +454,8 @@ TEST_P(ButtonPicture, ReleasedBodyIsDarkerThanPressed)
     EXPECT_LT(qRed(released) + qGreen(released) + qBlue(released), qRed(pressed) + qGreen(pressed) + qBlue(pressed));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPicture, ::testing::ValuesIn(ButtonCases),
-    [](const auto &info) { return testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonPicture, ::testing::ValuesIn(ButtonCases), [](const auto &row) { return testName(row.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Board icon and link cursor
@@ -525,7 +525,7 @@ TEST_P(BoardIcon, ShowsEachPadInItsQuarter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardIcon, ::testing::Values(IconCase{"small", 16, 40}, IconCase{"large", 32, 180}),
-    [](const auto &info) { return testName(info.param.name); });
+    [](const auto &row) { return testName(row.param.name); });
 
 TEST(BoardIconSizes, OnlySixteenAndThirtyTwoExist)
 {

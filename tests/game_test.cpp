@@ -35,7 +35,7 @@ TEST_P(WinningGame, RepeatingTheEighthRoundWinsAndNoNinthTurnFollows)
 INSTANTIATE_TEST_SUITE_P(Levels, WinningGame,
     testing::Values(WinCase{1, {1, 2, 3, 4, 5, 6, 7, 8}}, WinCase{3, {1, 4, 7, 10, 13, 16, 19, 22}},
         WinCase{9, {1, 10, 19, 28, 37, 46, 55, 64}}),
-    [](const auto &info) { return "Level" + std::to_string(info.param.level); });
+    [](const auto &row) { return "Level" + std::to_string(row.param.level); });
 
 TEST(NewGame, FirstTurnPlaysSlotZeroAboutASecondAfterTheIntrosLastTone)
 {

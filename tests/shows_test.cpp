@@ -11,11 +11,12 @@ namespace {
 // Every pad repainted at once from now on, as its letter, in order.
 class LightLog {
 public:
-    explicit LightLog(TestGame &game) : game(game) { start = game.display.repaints.size(); }
+    explicit LightLog(TestGame &game) : m_game(game) { m_start = game.display.repaints.size(); }
     std::string text() const
     {
         std::string out;
-        for (std::size_t i = start; i < game.display.repaints.size(); ++i) out += letter(game.display.repaints[i].area);
+        for (std::size_t i = m_start; i < m_game.display.repaints.size(); ++i)
+            out += letter(m_game.display.repaints[i].area);
         return out;
     }
 
@@ -28,8 +29,8 @@ private:
         if (r == QRect(184, 184, 185, 185)) return 'Y';
         return '?';
     }
-    TestGame &game;
-    std::size_t start;
+    TestGame &m_game;
+    std::size_t m_start;
 };
 
 TEST(Shows, IntroRunsTwiceClockwiseThenAllPadsThenAPause)

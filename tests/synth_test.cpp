@@ -119,44 +119,44 @@ std::unique_ptr<SynthEngine> openDefaultEngine()
 // Everything written to the process's stderr (fd 2) while it lives.
 class StderrCapture {
 public:
-    StderrCapture() : file_(std::tmpfile()), saved_(dup(2))
+    StderrCapture() : m_file(std::tmpfile()), m_saved(dup(2))
     {
         std::fflush(stderr);
-        dup2(fileno(file_), 2);
+        dup2(fileno(m_file), 2);
     }
     ~StderrCapture()
     {
         restore();
-        std::fclose(file_);
+        std::fclose(m_file);
     }
     std::string text()
     {
         restore();
-        std::rewind(file_);
+        std::rewind(m_file);
         std::string out;
-        for (int c; (c = std::fgetc(file_)) != EOF;) out += char(c);
+        for (int c; (c = std::fgetc(m_file)) != EOF;) out += char(c);
         return out;
     }
 
 private:
     void restore()
     {
-        if (saved_ < 0) return;
+        if (m_saved < 0) return;
         std::fflush(stderr);
-        dup2(saved_, 2);
-        close(saved_);
-        saved_ = -1;
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
     }
-    std::FILE *file_;
-    int saved_;
+    std::FILE *m_file;
+    int m_saved;
 };
 
 // Sets (or with no value, removes) an environment variable for the scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char *name, const char *value) : name_(name)
+    ScopedEnv(const char *name, const char *value) : m_name(name)
     {
-        if (const char *old = std::getenv(name)) old_ = old;
+        if (const char *old = std::getenv(name)) m_old = old;
         if (value)
             setenv(name, value, 1);
         else
@@ -164,15 +164,15 @@ public:
     }
     ~ScopedEnv()
     {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
         else
-            unsetenv(name_);
+            unsetenv(m_name);
     }
 
 private:
-    const char *name_;
-    std::optional<std::string> old_;
+    const char *m_name;
+    std::optional<std::string> m_old;
 };
 
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout)
@@ -213,7 +213,7 @@ TEST_P(SynthPitch, SoundsAtItsPitchAudiblyAndUnclipped)
 INSTANTIATE_TEST_SUITE_P(GameNotes, SynthPitch,
     ::testing::Values(
         PadNote{26, 36.71}, PadNote{36, 65.41}, PadNote{40, 82.41}, PadNote{43, 98.00}, PadNote{48, 130.81}),
-    [](const auto &info) { return "note" + std::to_string(info.param.note); });
+    [](const auto &row) { return "note" + std::to_string(row.param.note); });
 
 TEST(SynthLevel, AllGameNotesAtOnceStayBelowFullScale)
 {
@@ -275,26 +275,26 @@ class SoundFontSearch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() / ("tavix-synth-test-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_ / "folder.sf2");
-        std::ofstream(dir_ / "notes.sf2") << "not a soundfont";
+        m_dir = std::filesystem::temp_directory_path() / ("tavix-synth-test-" + std::to_string(getpid()));
+        std::filesystem::create_directories(m_dir / "folder.sf2");
+        std::ofstream(m_dir / "notes.sf2") << "not a soundfont";
         // The RIFF/sfbk header of a soundfont with nothing behind it: found, but not loadable.
-        std::ofstream(dir_ / "broken.sf2", std::ios::binary)
+        std::ofstream(m_dir / "broken.sf2", std::ios::binary)
             << std::string("RIFF\x04\x00\x00\x00sfbkLIST", 16) << std::string(64, '\0');
         for (const auto &path : midi::defaultSoundFontCandidates()) {
             if (std::filesystem::is_regular_file(path)) {
-                real_ = path;
+                m_real = path;
                 break;
             }
         }
-        ASSERT_FALSE(real_.empty()) << "no GM soundfont installed (fluid-soundfont-gm)";
+        ASSERT_FALSE(m_real.empty()) << "no GM soundfont installed (fluid-soundfont-gm)";
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    std::string path(const char *name) const { return (dir_ / name).string(); }
+    std::string path(const char *name) const { return (m_dir / name).string(); }
 
-    std::filesystem::path dir_;
-    std::string real_;
+    std::filesystem::path m_dir;
+    std::string m_real;
 };
 
 TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
@@ -314,8 +314,8 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
             "no General MIDI soundfont found (looked in " + missing + ", " + notes + ", " + folder + ")"},
         {{}, "", "no General MIDI soundfont found (looked in )"},
         {{broken}, "", "no usable General MIDI soundfont: cannot load " + broken},
-        {{missing, notes, broken, real_}, real_, ""},
-        {{real_, missing}, real_, ""},
+        {{missing, notes, broken, m_real}, m_real, ""},
+        {{m_real, missing}, m_real, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.candidates));
@@ -352,7 +352,7 @@ class DummyAudio : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(midi::waitForAudioRelease(5s)); }
     void TearDown() override { EXPECT_TRUE(midi::waitForAudioRelease(5s)); }
-    ScopedEnv driver_{"SDL_AUDIODRIVER", "dummy"};
+    ScopedEnv m_driver{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(DummyAudio, StreamClosesAfterSilenceAndReopensOnWake)

@@ -59,8 +59,8 @@ TEST_P(WaitEnd, DelayReturnsOnTheEndTick)
     EXPECT_TRUE(p.midi->messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Durations, WaitEnd, testing::ValuesIn(endCases), [](const auto &info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Durations, WaitEnd, testing::ValuesIn(endCases), [](const auto &row) {
+    std::string n = row.param.name;
     for (char &ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

@@ -21,9 +21,9 @@ class BoardWindow : public testing::Test {
 protected:
     BoardWindow()
     {
-        platform::setHost(&host);
-        midi::setDefaultOutput(midi::recordingOutput(midi));
-        engine.load(board);
+        platform::setHost(&m_host);
+        midi::setDefaultOutput(midi::recordingOutput(m_midi));
+        m_engine.load(m_board);
     }
     ~BoardWindow() override
     {
@@ -31,30 +31,30 @@ protected:
         platform::setHost(nullptr);
     }
 
-    QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+    QImage shot() { return m_window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent e(type, QPointF(at), window.mapToGlobal(QPointF(at)),
+        QMouseEvent e(type, QPointF(at), m_window.mapToGlobal(QPointF(at)),
             type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &e);
+        QCoreApplication::sendEvent(&m_window, &e);
     }
 
-    forms::EventQueue events;
-    VirtualHost host{events};
-    std::shared_ptr<midi::Recording> midi = std::make_shared<midi::Recording>();
-    frmTavix board;
-    window::FormWindow window{board, events};
-    forms::Engine engine{events, host, window};
+    forms::EventQueue m_events;
+    VirtualHost m_host{m_events};
+    std::shared_ptr<midi::Recording> m_midi = std::make_shared<midi::Recording>();
+    frmTavix m_board;
+    window::FormWindow m_window{m_board, m_events};
+    forms::Engine m_engine{m_events, m_host, m_window};
 };
 
 TEST_F(BoardWindow, IsAFramelessOctagonOfTheBoardsSize)
 {
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.size(), QSize(369, 368));
-    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window.mask(), *board.outline());
+    EXPECT_TRUE(m_window.isVisible());
+    EXPECT_EQ(m_window.size(), QSize(369, 368));
+    EXPECT_TRUE(m_window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(m_window.mask(), *m_board.outline());
     const QImage image = shot();
     for (QPoint corner : {QPoint(2, 2), QPoint(366, 2), QPoint(2, 365), QPoint(366, 365)}) {
         EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "nothing painted outside the octagon";
@@ -67,7 +67,7 @@ TEST_F(BoardWindow, IsAFramelessOctagonOfTheBoardsSize)
 TEST_F(BoardWindow, PaintsWhatTheControlsShow)
 {
     const QImage dark = shot();
-    board.LightAllButtons();
+    m_board.LightAllButtons();
     const QImage lit = shot();
     EXPECT_EQ(lit.copy(20, 20, 10, 10), dark.copy(20, 20, 10, 10)) << "the frame does not light up";
     auto brightness = [](const QImage &img, QRect r) {
@@ -89,10 +89,10 @@ TEST_F(BoardWindow, PaintsWhatTheControlsShow)
 TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)
 {
     send(QEvent::MouseMove, {150, 352});
-    EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(window.cursor().hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(m_window.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(m_window.cursor().hotSpot(), QPoint(16, 16));
     send(QEvent::MouseMove, {100, 100});
-    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(m_window.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
@@ -101,17 +101,17 @@ TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
     send(QEvent::MouseButtonRelease, {100, 100});
     send(QEvent::MouseButtonPress, {207, 183}, Qt::RightButton);
     QCloseEvent close;
-    QCoreApplication::sendEvent(&window, &close);
-    ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(events[0].kind, forms::FormEvent::Kind::Press);
-    EXPECT_EQ(events[0].pos, QPointF(100, 100));
-    EXPECT_EQ(events[0].button, forms::vbLeftButton);
-    EXPECT_EQ(events[1].kind, forms::FormEvent::Kind::Release);
-    EXPECT_EQ(events[2].button, forms::vbRightButton);
-    EXPECT_EQ(events[3].kind, forms::FormEvent::Kind::Close);
+    QCoreApplication::sendEvent(&m_window, &close);
+    ASSERT_EQ(m_events.size(), 4u);
+    EXPECT_EQ(m_events[0].kind, forms::FormEvent::Kind::Press);
+    EXPECT_EQ(m_events[0].pos, QPointF(100, 100));
+    EXPECT_EQ(m_events[0].button, forms::vbLeftButton);
+    EXPECT_EQ(m_events[1].kind, forms::FormEvent::Kind::Release);
+    EXPECT_EQ(m_events[2].button, forms::vbRightButton);
+    EXPECT_EQ(m_events[3].kind, forms::FormEvent::Kind::Close);
     EXPECT_FALSE(close.isAccepted()) << "the engine unloads the board, not Qt";
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(midi->messages.empty()) << "no handler ran";
+    EXPECT_TRUE(m_window.isVisible());
+    EXPECT_TRUE(m_midi->messages.empty()) << "no handler ran";
 }
 
 // The real host's sleeps never end before their tick, and input cuts a note's sleep short.

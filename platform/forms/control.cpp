@@ -6,15 +6,15 @@
 
 namespace forms {
 
-Control::Control(Form &owner, std::string name, int index) : Name(std::move(name)), Index(index), owner(owner) { }
+Control::Control(Form &owner, std::string name, int index) : Name(std::move(name)), Index(index), m_owner(owner) { }
 
 Control::~Control() = default;
 
-void Control::Refresh() { owner.repaintNow(rect()); }
+void Control::Refresh() { m_owner.repaintNow(rect()); }
 
 void Control::changed()
 {
-    if (Visible) owner.invalidate(rect());
+    if (Visible) m_owner.invalidate(rect());
 }
 
 Image::Image(Form &owner, std::string name, int index, int left, int top, const QImage &picture)
@@ -27,10 +27,10 @@ Image::Image(Form &owner, std::string name, int index, int left, int top, const 
 
 Image::PictureProperty &Image::PictureProperty::operator=(const QImage &picture)
 {
-    value = picture; // implicitly shared: a copy costs nothing until someone paints into it
-    image.Width = value.width();
-    image.Height = value.height();
-    image.changed();
+    m_value = picture; // implicitly shared: a copy costs nothing until someone paints into it
+    m_image.Width = m_value.width();
+    m_image.Height = m_value.height();
+    m_image.changed();
     return *this;
 }
 
@@ -45,8 +45,8 @@ Label::Label(Form &owner, std::string name, int index, QRect bounds, Font font, 
 
 Label::CaptionProperty &Label::CaptionProperty::operator=(std::string caption)
 {
-    value = std::move(caption);
-    label.changed();
+    m_value = std::move(caption);
+    m_label.changed();
     return *this;
 }
 

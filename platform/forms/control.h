@@ -57,7 +57,7 @@ public:
 protected:
     void changed(); // the control's look changed: repaint it when the window next paints
 
-    Form &owner;
+    Form &m_owner;
 };
 
 // An image control: shows its picture at its natural size and is exactly as large as it.
@@ -68,15 +68,15 @@ public:
     // Assigning a picture (or another image's picture) shows a copy of it.
     class PictureProperty {
     public:
-        explicit PictureProperty(Image &image) : image(image) { }
+        explicit PictureProperty(Image &image) : m_image(image) { }
         PictureProperty &operator=(const QImage &picture);
-        PictureProperty &operator=(const PictureProperty &other) { return *this = other.value; }
-        operator const QImage &() const { return value; }
-        const QImage &get() const { return value; }
+        PictureProperty &operator=(const PictureProperty &other) { return *this = other.m_value; }
+        operator const QImage &() const { return m_value; }
+        const QImage &get() const { return m_value; }
 
     private:
-        Image &image;
-        QImage value;
+        Image &m_image;
+        QImage m_value;
     };
     PictureProperty Picture{*this};
 };
@@ -95,14 +95,14 @@ public:
 
     class CaptionProperty {
     public:
-        explicit CaptionProperty(Label &label) : label(label) { }
+        explicit CaptionProperty(Label &label) : m_label(label) { }
         CaptionProperty &operator=(std::string caption);
-        operator const std::string &() const { return value; }
-        const std::string &get() const { return value; }
+        operator const std::string &() const { return m_value; }
+        const std::string &get() const { return m_value; }
 
     private:
-        Label &label;
-        std::string value;
+        Label &m_label;
+        std::string m_value;
     };
     CaptionProperty Caption{*this};
     const Font TextFont;
@@ -113,32 +113,32 @@ public:
 template<typename T>
 class ControlArray {
 public:
-    T &operator[](int index) { return *members.at(static_cast<std::size_t>(index)); }
-    const T &operator[](int index) const { return *members.at(static_cast<std::size_t>(index)); }
-    int count() const { return static_cast<int>(members.size()); }
+    T &operator[](int index) { return *m_members.at(static_cast<std::size_t>(index)); }
+    const T &operator[](int index) const { return *m_members.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(m_members.size()); }
 
     template<typename... Args>
     T &load(Form &owner, const std::string &name, Args &&...args)
     {
-        members.push_back(std::make_unique<T>(owner, name, count(), std::forward<Args>(args)...));
-        return *members.back();
+        m_members.push_back(std::make_unique<T>(owner, name, count(), std::forward<Args>(args)...));
+        return *m_members.back();
     }
 
     void onMouseDown(const MouseHandler &h)
     {
-        for (auto &m : members) m->MouseDown = h;
+        for (auto &m : m_members) m->MouseDown = h;
     }
     void onMouseUp(const MouseHandler &h)
     {
-        for (auto &m : members) m->MouseUp = h;
+        for (auto &m : m_members) m->MouseUp = h;
     }
     void onClick(const ClickHandler &h)
     {
-        for (auto &m : members) m->Click = h;
+        for (auto &m : m_members) m->Click = h;
     }
 
 private:
-    std::vector<std::unique_ptr<T>> members;
+    std::vector<std::unique_ptr<T>> m_members;
 };
 
 } // namespace forms

@@ -17,13 +17,13 @@ Engine *runningEngine = nullptr;
 
 class DepthGuard {
 public:
-    explicit DepthGuard(int &depth) : depth(depth) { ++depth; }
-    ~DepthGuard() { --depth; }
+    explicit DepthGuard(int &depth) : m_depth(depth) { ++depth; }
+    ~DepthGuard() { --m_depth; }
     DepthGuard(const DepthGuard &) = delete;
     DepthGuard &operator=(const DepthGuard &) = delete;
 
 private:
-    int &depth;
+    int &m_depth;
 };
 
 QPoint pixelOf(QPointF p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
@@ -37,7 +37,7 @@ QPointF twipsOf(QPointF p, const Control &c)
 } // namespace
 
 Engine::Engine(EventQueue &events, platform::Host &host, Display &display)
-    : host(host), display(display), events(events)
+    : m_host(host), m_display(display), m_events(events)
 {
     assert(!runningEngine && "one form engine per program");
     runningEngine = this;
@@ -53,66 +53,66 @@ Engine &Engine::current()
 
 int Engine::run(std::unique_ptr<Form> startup)
 {
-    startupForm = std::move(startup);
+    m_startupForm = std::move(startup);
     int status = 0;
     try {
-        load(*startupForm);
+        load(*m_startupForm);
         serve();
     } catch (const ProgramEnd &end) {
         status = end.status;
     }
-    startupForm->attach(nullptr);
-    form = nullptr;
-    capture = nullptr;
-    startupForm.reset();
+    m_startupForm->attach(nullptr);
+    m_form = nullptr;
+    m_capture = nullptr;
+    m_startupForm.reset();
     return status;
 }
 
 void Engine::load(Form &startup)
 {
-    form = &startup;
-    form->attach(&display);
-    form->Form_Load();
-    display.show(*form);
+    m_form = &startup;
+    m_form->attach(&m_display);
+    m_form->Form_Load();
+    m_display.show(*m_form);
 }
 
 void Engine::serve()
 {
-    while (host.waitForInput()) DoEvents();
+    while (m_host.waitForInput()) DoEvents();
 }
 
 void Engine::DoEvents()
 {
-    host.deliverInput();
+    m_host.deliverInput();
     if (!canDispatch()) return;
-    while (!events.empty()) {
-        const FormEvent e = events.front();
-        events.pop_front();
+    while (!m_events.empty()) {
+        const FormEvent e = m_events.front();
+        m_events.pop_front();
         {
-            DepthGuard guard(nesting);
+            DepthGuard guard(m_nesting);
             dispatch(e);
         }
-        host.deliverInput();
+        m_host.deliverInput();
     }
 }
 
 void Engine::dispatch(const FormEvent &e)
 {
-    if (!form) return;
+    if (!m_form) return;
     switch (e.kind) {
     case FormEvent::Kind::Press: press(e); break;
     case FormEvent::Kind::Release: releaseButton(e); break;
-    case FormEvent::Kind::Close: Unload(*form); break;
+    case FormEvent::Kind::Close: Unload(*m_form); break;
     }
 }
 
 void Engine::press(const FormEvent &e)
 {
     // While a button is held, further presses go to the control that has the capture.
-    Control *target = capture ? capture : form->controlAt(pixelOf(e.pos));
+    Control *target = m_capture ? m_capture : m_form->controlAt(pixelOf(e.pos));
     if (!target) return;
-    capture = target;
-    buttonsHeld |= e.button;
+    m_capture = target;
+    m_buttonsHeld |= e.button;
     if (target->MouseDown) {
         const QPointF at = twipsOf(e.pos, *target);
         target->MouseDown(target->Index, e.button, e.shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -121,10 +121,10 @@ void Engine::press(const FormEvent &e)
 
 void Engine::releaseButton(const FormEvent &e)
 {
-    if (!capture || !(buttonsHeld & e.button)) return;
-    Control *target = capture;
-    buttonsHeld &= ~e.button;
-    if (!buttonsHeld) capture = nullptr;
+    if (!m_capture || !(m_buttonsHeld & e.button)) return;
+    Control *target = m_capture;
+    m_buttonsHeld &= ~e.button;
+    if (!m_buttonsHeld) m_capture = nullptr;
     const bool inside = target->rect().contains(pixelOf(e.pos));
     if (target->MouseUp) {
         const QPointF at = twipsOf(e.pos, *target);
@@ -136,22 +136,22 @@ void Engine::releaseButton(const FormEvent &e)
 
 void Engine::Unload(Form &f)
 {
-    if (unloading) return;
-    unloading = true;
+    if (m_unloading) return;
+    m_unloading = true;
     int cancel = 0;
     f.Form_Unload(cancel);
     if (cancel) {
-        unloading = false;
+        m_unloading = false;
         return;
     }
-    display.hide();
+    m_display.hide();
     throw ProgramEnd{0};
 }
 
 void Engine::ReleaseCapture()
 {
-    capture = nullptr;
-    buttonsHeld = 0;
+    m_capture = nullptr;
+    m_buttonsHeld = 0;
 }
 
 void End(int status) { throw ProgramEnd{status}; }

@@ -46,11 +46,11 @@ public:
     // Dispatches events as they arrive until the host has no more input to give.
     void serve();
 
-    EventQueue &queue() { return events; }
-    bool hasPending() const { return !events.empty(); }
-    int depth() const { return nesting; }
+    EventQueue &queue() { return m_events; }
+    bool hasPending() const { return !m_events.empty(); }
+    int depth() const { return m_nesting; }
     // False at the nesting bound, where DoEvents leaves every event queued.
-    bool canDispatch() const { return nesting < MaxDepth; }
+    bool canDispatch() const { return m_nesting < MaxDepth; }
 
     // Dispatches every pending event to its handler, each to its end, then returns.
     void DoEvents();
@@ -67,15 +67,15 @@ private:
     void press(const FormEvent &e);
     void releaseButton(const FormEvent &e);
 
-    platform::Host &host;
-    Display &display;
-    EventQueue &events;
-    std::unique_ptr<Form> startupForm;
-    Form *form = nullptr;
-    Control *capture = nullptr;
-    int buttonsHeld = 0;
-    int nesting = 0;
-    bool unloading = false;
+    platform::Host &m_host;
+    Display &m_display;
+    EventQueue &m_events;
+    std::unique_ptr<Form> m_startupForm;
+    Form *m_form = nullptr;
+    Control *m_capture = nullptr;
+    int m_buttonsHeld = 0;
+    int m_nesting = 0;
+    bool m_unloading = false;
 };
 
 // The running engine's DoEvents.

@@ -13,8 +13,8 @@ Form::~Form() = default;
 Control *Form::controlAt(QPoint p) const
 {
     if (p.x() < 0 || p.y() < 0 || p.x() >= ScaleWidth || p.y() >= ScaleHeight) return nullptr;
-    if (shape && !shape->contains(p)) return nullptr;
-    for (Control *c : zOrder) {
+    if (m_shape && !m_shape->contains(p)) return nullptr;
+    for (Control *c : m_zOrder) {
         if (c->Visible && c->rect().contains(p)) return c;
     }
     return nullptr;
@@ -31,23 +31,23 @@ std::uint32_t Form::GetPixel(int x, int y) const
 
 void Form::setOutline(const QRegion &outline)
 {
-    shape = outline;
-    if (display) display->applyRegion(outline);
+    m_shape = outline;
+    if (m_display) m_display->applyRegion(outline);
 }
 
 void Form::invalidate(const QRect &area)
 {
-    if (display) display->invalidate(area);
+    if (m_display) m_display->invalidate(area);
 }
 
 void Form::repaintNow(const QRect &area)
 {
-    if (display) display->repaintNow(area);
+    if (m_display) m_display->repaintNow(area);
 }
 
 void Form::moveWithPointer()
 {
-    if (display) display->moveWithPointer();
+    if (m_display) m_display->moveWithPointer();
 }
 
 } // namespace forms

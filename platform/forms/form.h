@@ -39,8 +39,8 @@ public:
     QImage Picture; // the persistent back picture
 
     // Appends a control behind every control added before it.
-    void addControl(Control &control) { zOrder.push_back(&control); }
-    const std::vector<Control *> &controls() const { return zOrder; }
+    void addControl(Control &control) { m_zOrder.push_back(&control); }
+    const std::vector<Control *> &controls() const { return m_zOrder; }
 
     // The front-most shown control under window pixel p, or none: pixels outside the window or
     // outside its outline belong to whatever lies beneath.
@@ -50,17 +50,17 @@ public:
     std::uint32_t GetPixel(int x, int y) const;
 
     void setOutline(const QRegion &outline);
-    const std::optional<QRegion> &outline() const { return shape; }
+    const std::optional<QRegion> &outline() const { return m_shape; }
 
-    void attach(Display *display) { this->display = display; }
+    void attach(Display *display) { this->m_display = display; }
     void invalidate(const QRect &area);
     void repaintNow(const QRect &area);
     void moveWithPointer();
 
 private:
-    std::vector<Control *> zOrder;
-    std::optional<QRegion> shape;
-    Display *display = nullptr;
+    std::vector<Control *> m_zOrder;
+    std::optional<QRegion> m_shape;
+    Display *m_display = nullptr;
 };
 
 } // namespace forms

@@ -175,7 +175,7 @@ void keep(std::shared_ptr<StreamState> state)
 
 } // namespace
 
-AudioStream::AudioStream(std::shared_ptr<StreamState> state) : state_(std::move(state)) { }
+AudioStream::AudioStream(std::shared_ptr<StreamState> state) : m_state(std::move(state)) { }
 
 std::unique_ptr<AudioStream> AudioStream::open(Render render, std::chrono::milliseconds idleTime, std::string &whyNot)
 {
@@ -202,14 +202,14 @@ std::unique_ptr<AudioStream> AudioStream::open(Render render, std::chrono::milli
     try {
         // Never joined: the owner must not wait for a slow close.
         std::thread(keep, state).detach();
-    } catch (const std::system_error &error) {
+    } catch (const std::system_error &failure) {
         closeDevice(device);
         releaseSdlAudio();
         {
             std::lock_guard guard(sdlAudio().lock);
             --sdlAudio().keepers;
         }
-        whyNot = std::string("cannot start the audio stream's thread: ") + error.what();
+        whyNot = std::string("cannot start the audio stream's thread: ") + failure.what();
         return nullptr;
     }
     return std::unique_ptr<AudioStream>(new AudioStream(std::move(state)));
@@ -219,29 +219,29 @@ AudioStream::~AudioStream()
 {
     stopRendering();
     {
-        std::lock_guard guard(state_->lock);
-        state_->quitting = true;
+        std::lock_guard guard(m_state->lock);
+        m_state->quitting = true;
     }
-    state_->changed.notify_one();
+    m_state->changed.notify_one();
 }
 
 void AudioStream::wake()
 {
-    std::lock_guard guard(state_->lock);
-    state_->silentFrames = 0;
-    if (state_->device == 0) {
-        state_->wanted = true;
-        state_->changed.notify_one();
+    std::lock_guard guard(m_state->lock);
+    m_state->silentFrames = 0;
+    if (m_state->device == 0) {
+        m_state->wanted = true;
+        m_state->changed.notify_one();
     }
 }
 
 void AudioStream::stopRendering()
 {
-    std::lock_guard guard(state_->renderLock);
-    state_->render = nullptr;
+    std::lock_guard guard(m_state->renderLock);
+    m_state->render = nullptr;
 }
 
-bool AudioStream::isDeviceOpen() const { return state_->deviceOpen; }
+bool AudioStream::isDeviceOpen() const { return m_state->deviceOpen; }
 
 bool waitForAudioRelease(std::chrono::milliseconds timeout)
 {

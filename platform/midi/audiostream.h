@@ -55,7 +55,7 @@ public:
 
 private:
     explicit AudioStream(std::shared_ptr<StreamState> state);
-    std::shared_ptr<StreamState> state_;
+    std::shared_ptr<StreamState> m_state;
 };
 
 // Waits until every stream destroyed so far has closed its device and let go of SDL's audio,

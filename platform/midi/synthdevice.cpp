@@ -13,24 +13,24 @@ bool isNoteOn(std::uint32_t message) { return (message & 0xF0) == 0x90 && (messa
 } // namespace
 
 SynthDevice::SynthDevice(std::unique_ptr<SynthEngine> engine, std::unique_ptr<AudioStream> stream)
-    : engine_(std::move(engine)), stream_(std::move(stream))
+    : m_engine(std::move(engine)), m_stream(std::move(stream))
 { }
 
 SynthDevice::~SynthDevice()
 {
-    engine_->silence();
-    stream_.reset();
-    engine_.reset();
+    m_engine->silence();
+    m_stream.reset();
+    m_engine.reset();
 }
 
 void SynthDevice::shortMessage(std::uint32_t message)
 {
     // The message first, so that a stream opened for it renders the note from its first buffer.
-    engine_->shortMessage(message);
-    if (isNoteOn(message)) stream_->wake();
+    m_engine->shortMessage(message);
+    if (isNoteOn(message)) m_stream->wake();
 }
 
-bool SynthDevice::streamIsOpen() const { return stream_->isDeviceOpen(); }
+bool SynthDevice::streamIsOpen() const { return m_stream->isDeviceOpen(); }
 
 std::unique_ptr<Device> openSynthDevice(std::string &whyNot)
 {

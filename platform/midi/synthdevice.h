@@ -40,8 +40,8 @@ public:
     bool streamIsOpen() const;
 
 private:
-    std::unique_ptr<SynthEngine> engine_;
-    std::unique_ptr<AudioStream> stream_;
+    std::unique_ptr<SynthEngine> m_engine;
+    std::unique_ptr<AudioStream> m_stream;
 };
 
 // Opens the output with the default soundfonts. On failure (no soundfont, no audio device)

@@ -57,7 +57,7 @@ struct SynthEngine::Handles {
     }
 };
 
-SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) { }
+SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : m_handles(std::move(handles)) { }
 
 SynthEngine::~SynthEngine() = default;
 
@@ -112,7 +112,7 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
 
 void SynthEngine::shortMessage(std::uint32_t message)
 {
-    fluid_synth_t *synth = handles_->synth;
+    fluid_synth_t *synth = m_handles->synth;
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);
     const int data2 = int((message >> 16) & 0x7F);
@@ -134,17 +134,17 @@ void SynthEngine::shortMessage(std::uint32_t message)
 
 void SynthEngine::silence()
 {
-    fluid_synth_all_notes_off(handles_->synth, -1);
-    fluid_synth_all_sounds_off(handles_->synth, -1);
+    fluid_synth_all_notes_off(m_handles->synth, -1);
+    fluid_synth_all_sounds_off(m_handles->synth, -1);
 }
 
 void SynthEngine::render(float *out, int frames)
 {
-    fluid_synth_write_float(handles_->synth, frames, out, 0, 2, out, 1, 2);
+    fluid_synth_write_float(m_handles->synth, frames, out, 0, 2, out, 1, 2);
 }
 
-int SynthEngine::activeVoiceCount() const { return fluid_synth_get_active_voice_count(handles_->synth); }
+int SynthEngine::activeVoiceCount() const { return fluid_synth_get_active_voice_count(m_handles->synth); }
 
-const std::string &SynthEngine::soundFont() const { return handles_->soundFont; }
+const std::string &SynthEngine::soundFont() const { return m_handles->soundFont; }
 
 } // namespace midi

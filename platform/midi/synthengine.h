@@ -48,7 +48,7 @@ public:
 private:
     struct Handles;
     explicit SynthEngine(std::unique_ptr<Handles> handles);
-    std::unique_ptr<Handles> handles_;
+    std::unique_ptr<Handles> m_handles;
 };
 
 } // namespace midi

@@ -36,7 +36,7 @@ int formShift(Qt::KeyboardModifiers m)
 } // namespace
 
 FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form(form), events(events)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form), m_events(events)
 {
     setAttribute(Qt::WA_TranslucentBackground); // where masks do not clip drawing, the outline still shows
     setFixedSize(form.ScaleWidth, form.ScaleHeight);
@@ -49,8 +49,8 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
 
 void FormWindow::show(forms::Form &)
 {
-    if (!shownOnce) {
-        shownOnce = true;
+    if (!m_shownOnce) {
+        m_shownOnce = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -78,32 +78,32 @@ void FormWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    if (form.outline()) painter.setClipRegion(*form.outline(), Qt::IntersectClip);
-    paintForm(painter, form);
+    if (m_form.outline()) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
+    paintForm(painter, m_form);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *event)
 {
     if (const int button = formButton(event->button())) {
-        events.push_back(forms::FormEvent::press(event->position(), button, formShift(event->modifiers())));
+        m_events.push_back(forms::FormEvent::press(event->position(), button, formShift(event->modifiers())));
     }
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (dragOffset && event->button() == Qt::LeftButton) {
-        dragOffset.reset(); // the move's own release: no control hears of it
+    if (m_dragOffset && event->button() == Qt::LeftButton) {
+        m_dragOffset.reset(); // the move's own release: no control hears of it
         return;
     }
     if (const int button = formButton(event->button())) {
-        events.push_back(forms::FormEvent::release(event->position(), button, formShift(event->modifiers())));
+        m_events.push_back(forms::FormEvent::release(event->position(), button, formShift(event->modifiers())));
     }
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (dragOffset) {
-        move(event->globalPosition().toPoint() - *dragOffset);
+    if (m_dragOffset) {
+        move(event->globalPosition().toPoint() - *m_dragOffset);
         return;
     }
     updateCursor(event->position().toPoint());
@@ -112,7 +112,7 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the form engine unloads the form in its own time
-    events.push_back(forms::FormEvent::close());
+    m_events.push_back(forms::FormEvent::close());
 }
 
 void FormWindow::moveWithPointer()
@@ -125,19 +125,19 @@ void FormWindow::moveWithPointer()
     }
     // By hand: the press's implicit grab keeps the pointer's motion coming to this window
     // wherever it goes, until the release.
-    dragOffset = QCursor::pos() - pos();
-    while (dragOffset && (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible()) {
+    m_dragOffset = QCursor::pos() - pos();
+    while (m_dragOffset && (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    dragOffset.reset();
+    m_dragOffset.reset();
 }
 
 void FormWindow::updateCursor(QPoint at)
 {
-    const forms::Control *c = form.controlAt(at);
+    const forms::Control *c = m_form.controlAt(at);
     const QImage *image = c && !c->MouseIcon.isNull() ? &c->MouseIcon : nullptr;
-    if (image == cursorImage) return;
-    cursorImage = image;
+    if (image == m_cursorImage) return;
+    m_cursorImage = image;
     if (image) {
         setCursor(QCursor(QPixmap::fromImage(*image), image->width() / 2, image->height() / 2));
     } else {

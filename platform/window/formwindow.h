@@ -41,11 +41,11 @@ protected:
 private:
     void updateCursor(QPoint at);
 
-    forms::Form &form;
-    forms::EventQueue &events;
-    bool shownOnce = false;
-    std::optional<QPoint> dragOffset; // pointer position within the window while it is moved by hand
-    const QImage *cursorImage = nullptr;
+    forms::Form &m_form;
+    forms::EventQueue &m_events;
+    bool m_shownOnce = false;
+    std::optional<QPoint> m_dragOffset; // pointer position within the window while it is moved by hand
+    const QImage *m_cursorImage = nullptr;
 };
 
 } // namespace window

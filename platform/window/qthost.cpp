@@ -39,16 +39,16 @@ constexpr std::int64_t ExactTailNs = 2'000'000;
 
 } // namespace
 
-QtHost::QtHost(forms::EventQueue &events) : events(events)
+QtHost::QtHost(forms::EventQueue &events) : m_events(events)
 {
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.setSingleShot(true);
+    m_wake.setTimerType(Qt::PreciseTimer);
+    m_wake.setSingleShot(true);
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-        signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(signalNotifier.get(), &QSocketNotifier::activated, [this] {
+        m_signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(m_signalNotifier.get(), &QSocketNotifier::activated, [this] {
             char buffer[16];
             while (::read(signalPipe[0], buffer, sizeof buffer) > 0) { }
-            this->events.push_back(forms::FormEvent::close());
+            this->m_events.push_back(forms::FormEvent::close());
         });
         struct sigaction action { };
         action.sa_handler = onTerminate;
@@ -63,7 +63,7 @@ QtHost::~QtHost()
 {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    signalNotifier.reset();
+    m_signalNotifier.reset();
     for (int &fd : signalPipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;
@@ -80,22 +80,22 @@ void QtHost::sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInp
         const std::int64_t now = monotonicNs();
         const std::uint32_t elapsed = platform::ticksBetween(start, static_cast<std::uint32_t>(now / 1'000'000));
         if (elapsed >= offset) return;
-        if (untilInput && !events.empty()) return;
+        if (untilInput && !m_events.empty()) return;
         // The due tick begins on a whole millisecond of the monotonic clock.
         const std::int64_t dueNs = (now / 1'000'000 + (offset - elapsed)) * 1'000'000;
         if (dueNs - now <= ExactTailNs) {
             sleepUntilNs(dueNs);
             continue;
         }
-        wake.start(static_cast<int>((dueNs - now - ExactTailNs / 2) / 1'000'000));
+        m_wake.start(static_cast<int>((dueNs - now - ExactTailNs / 2) / 1'000'000));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        wake.stop();
+        m_wake.stop();
     }
 }
 
 bool QtHost::waitForInput()
 {
-    while (events.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (m_events.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return true;
 }
 

@@ -26,9 +26,9 @@ public:
     bool waitForInput() override;
 
 private:
-    forms::EventQueue &events;
-    QTimer wake;
-    std::unique_ptr<QSocketNotifier> signalNotifier;
+    forms::EventQueue &m_events;
+    QTimer m_wake;
+    std::unique_ptr<QSocketNotifier> m_signalNotifier;
 };
 
 } // namespace window

@@ -5,8 +5,8 @@
 #include "platform/forms/engine.h"
 #include "platform/forms/form.h"
 #include "platform/midi/midiout.h"
-#include "platform/midi/recordingdevice.h"
 #include "sound/modmidi.h"
+#include "tests/support/recordingdevice.h"
 #include "tests/support/testgame.h"
 
 #include <functional>

@@ -5,26 +5,30 @@
 #include "board/frmtavix.h"
 #include "platform/forms/display.h"
 #include "platform/forms/engine.h"
-#include "platform/midi/recordingdevice.h"
+#include "tests/support/recordingdevice.h"
 #include "tests/support/virtualhost.h"
 
 #include <QPoint>
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Flags print as the game names them.
+inline void PrintTo(Flag flag, std::ostream *out) { *out << (flag == True ? "True" : flag == False ? "False" : "?"); }
 
 // A display that shows nothing and writes down what it was asked to do.
 class RecordingDisplay final : public forms::Display {
 public:
-    explicit RecordingDisplay(platform::Host &clock) : clock(clock) { }
+    explicit RecordingDisplay(platform::Host &clock) : m_clock(clock) { }
     void show(forms::Form &) override { ++shows; }
     void hide() override { ++hides; }
     void applyRegion(const QRegion &outline) override { region = outline; }
     void invalidate(const QRect &) override { }
-    void repaintNow(const QRect &area) override { repaints.push_back({clock.tickCount(), area}); }
-    void moveWithPointer() override { drags.push_back(clock.tickCount()); }
+    void repaintNow(const QRect &area) override { repaints.push_back({m_clock.tickCount(), area}); }
+    void moveWithPointer() override { drags.push_back(m_clock.tickCount()); }
 
     struct Repaint {
         std::uint32_t tick;
@@ -37,7 +41,7 @@ public:
     std::vector<std::uint32_t> drags;
 
 private:
-    platform::Host &clock;
+    platform::Host &m_clock;
 };
 
 // Board pixels that read each key colour of the hit map, and the panel buttons.

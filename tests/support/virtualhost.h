@@ -15,7 +15,7 @@
 class VirtualHost final : public platform::Host {
 public:
     explicit VirtualHost(forms::EventQueue &events, std::uint32_t start = 1000)
-        : events(events), origin(start), now(start)
+        : m_events(events), m_origin(start), m_now(start)
     { }
 
     // The input arrives at `tick`: it reaches the queue at the first delivery from then on.
@@ -26,15 +26,15 @@ public:
     // The event is made when it arrives, so it may depend on what the program has done by then.
     void at(std::uint32_t tick, std::function<forms::FormEvent()> make)
     {
-        script.emplace(tick - origin, std::move(make));
+        m_script.emplace(tick - m_origin, std::move(make));
     }
-    bool scriptDone() const { return script.empty(); }
+    bool scriptDone() const { return m_script.empty(); }
 
     // How long a handler keeps the processor: the next readings come that much later.
-    void spend(std::uint32_t ms) { now += ms; }
+    void spend(std::uint32_t ms) { m_now += ms; }
 
-    std::uint32_t tickCount() override { return now; }
-    std::uint32_t time() const { return now; }
+    std::uint32_t tickCount() override { return m_now; }
+    std::uint32_t time() const { return m_now; }
     void deliverInput() override;
     void sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput) override;
     bool waitForInput() override;
@@ -43,11 +43,11 @@ public:
 
 private:
     bool due(std::uint32_t tick) const;
-    std::uint32_t nextTick() const { return origin + script.begin()->first; }
+    std::uint32_t nextTick() const { return m_origin + m_script.begin()->first; }
 
-    forms::EventQueue &events;
-    const std::uint32_t origin;
-    std::uint32_t now;
+    forms::EventQueue &m_events;
+    const std::uint32_t m_origin;
+    std::uint32_t m_now;
     // Ordered by ticks after the origin, so that a script may cross the counter's wrap.
-    std::multimap<std::uint32_t, std::function<forms::FormEvent()>> script;
+    std::multimap<std::uint32_t, std::function<forms::FormEvent()>> m_script;
 };

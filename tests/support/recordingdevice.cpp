@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/recordingdevice.h"
+#include "tests/support/recordingdevice.h"
 
 #include "platform/host.h"
 
@@ -9,16 +9,16 @@ namespace {
 
 class RecordingDevice final : public Device {
 public:
-    explicit RecordingDevice(std::shared_ptr<Recording> into) : into(std::move(into)) { ++this->into->opens; }
+    explicit RecordingDevice(std::shared_ptr<Recording> into) : m_into(std::move(into)) { ++this->m_into->opens; }
     ~RecordingDevice() override
     {
-        ++into->closes;
-        into->closeTick = GetTickCount();
+        ++m_into->closes;
+        m_into->closeTick = GetTickCount();
     }
-    void shortMessage(std::uint32_t message) override { into->messages.push_back({GetTickCount(), message}); }
+    void shortMessage(std::uint32_t message) override { m_into->messages.push_back({GetTickCount(), message}); }
 
 private:
-    std::shared_ptr<Recording> into;
+    std::shared_ptr<Recording> m_into;
 };
 
 } // namespace
