@@ -19,20 +19,9 @@ if [[ -z $bench ]]; then
 fi
 bench=$(realpath "$bench")
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do # the recorder before its server
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime
-unset PULSE_SERVER PULSE_SINK PULSE_SOURCE SDL_AUDIODRIVER AUDIODEV
+source "$root/tests/e2e/lib.sh"
+e2e_private_session synth-bench
+runtime=$E2E_TMP
 
 # First without any sound server: the open must fail at once, saying why, and print nothing else.
 echo "== without a sound server"
@@ -44,27 +33,14 @@ if [[ -s $runtime/probe.err ]]; then
 fi
 echo "(nothing on stderr)"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-    -L "module-null-sink sink_name=cap" -L "module-native-protocol-unix" \
-    >"$runtime/pulseaudio.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if ! pactl info >/dev/null 2>&1; then
-    echo "pulseaudio did not start:"
-    cat "$runtime/pulseaudio.log"
-    exit 1
-fi
-pactl set-default-sink cap
+e2e_start_pulse
 pactl set-default-source cap.monitor
 
 # A null sink left to itself runs in 2-second blocks and lets a new stream wait that long for
 # its second buffer. A listener with a short latency keeps it in small blocks, as a sound card's
 # period does on a desktop (parec runs as its own process: its CPU is not the bench's).
 parec -d cap.monitor --latency-msec=10 --format=s16le --rate=44100 --channels=1 --raw >/dev/null &
-pids+=($!)
+track_pid $!
 sleep 2
 
 echo

@@ -15,24 +15,9 @@ if [[ -z $bench ]]; then
     cmake --build --preset default --target waits_bench
     bench=$root/build/default/bench/waits_bench
 fi
+bench=$(realpath "$bench")
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-pulse=
-cleanup() {
-    [[ -n $pulse ]] && kill "$pulse" 2>/dev/null && wait "$pulse" 2>/dev/null
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime
-unset PULSE_SERVER PULSE_SINK SDL_AUDIODRIVER
-
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-    -L "module-null-sink sink_name=cap" -L "module-native-protocol-unix" >"$runtime/pulseaudio.log" 2>&1 &
-pulse=$!
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl set-default-sink cap
+source "$root/tests/e2e/lib.sh"
+e2e_private_session waits-bench
+e2e_start_pulse
 "$bench"

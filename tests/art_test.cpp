@@ -5,6 +5,7 @@
 // in the pad, button, icon and cursor pictures. QImage needs no application object.
 
 #include "board/art/pictures.h"
+#include "platform/forms/colorref.h"
 
 #include <QImage>
 
@@ -29,7 +30,7 @@ constexpr std::uint32_t Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, Yello
                         DarkRed = 0x000066, DarkGreen = 0x006600, DarkBlue = 0x660000, DarkYellow = 0x006666,
                         Magenta = 0xFF00FF;
 
-std::uint32_t valueAt(const QImage &image, int x, int y) { return art::colorRef(image.pixel(x, y)); }
+std::uint32_t valueAt(const QImage &image, int x, int y) { return forms::colorRefOf(image.pixel(x, y)); }
 
 // The hit map written out region by region (the generator draws it from the folded rule
 // instead, so a slip in either shows up here).

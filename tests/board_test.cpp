@@ -195,27 +195,14 @@ TEST(PanelButtons, TheWindowManagersCloseUnloadsLikePower)
     EXPECT_EQ(game.midi->closes, 1);
 }
 
-class RecordingShell final : public platform::Shell {
-public:
-    bool openUrl(const std::string &url) override
-    {
-        urls.push_back(url);
-        return false; // as when no mail program is installed
-    }
-    std::vector<std::string> urls;
-};
-
 TEST(ContactLink, EveryClickHandsTheMailtoLinkToTheDesktop)
 {
-    RecordingShell shell;
-    platform::setShell(&shell);
     TestGame game;
     game.click(1100, at::Link);
     game.click(1300, {238, 358}); // where no text is drawn
     game.run();
-    platform::setShell(nullptr);
     const std::string link = std::string("mailto:") + MailAddress;
-    EXPECT_EQ(shell.urls, (std::vector<std::string>{link, link}));
+    EXPECT_EQ(game.harness.shell.urls, (std::vector<std::string>{link, link}));
     EXPECT_FALSE(game.endStatus);
     EXPECT_TRUE(game.midi->messages.empty());
 }

@@ -116,41 +116,6 @@ std::unique_ptr<SynthEngine> openDefaultEngine()
     return engine;
 }
 
-// Everything written to the process's stderr (fd 2) while it lives.
-class StderrCapture {
-public:
-    StderrCapture() : m_file(std::tmpfile()), m_saved(dup(2))
-    {
-        std::fflush(stderr);
-        dup2(fileno(m_file), 2);
-    }
-    ~StderrCapture()
-    {
-        restore();
-        std::fclose(m_file);
-    }
-    std::string text()
-    {
-        restore();
-        std::rewind(m_file);
-        std::string out;
-        for (int c; (c = std::fgetc(m_file)) != EOF;) out += char(c);
-        return out;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0) return;
-        std::fflush(stderr);
-        dup2(m_saved, 2);
-        close(m_saved);
-        m_saved = -1;
-    }
-    std::FILE *m_file;
-    int m_saved;
-};
-
 // Sets (or with no value, removes) an environment variable for the scope.
 class ScopedEnv {
 public:
@@ -320,9 +285,9 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.candidates));
         std::string whyNot;
-        StderrCapture stderrText;
+        testing::internal::CaptureStderr();
         const auto engine = SynthEngine::open(c.candidates, whyNot);
-        EXPECT_EQ(stderrText.text(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         if (c.opened.empty()) {
             EXPECT_FALSE(engine);
             EXPECT_EQ(whyNot.substr(0, c.reason.size()), c.reason) << whyNot;
@@ -454,9 +419,9 @@ TEST_F(DummyAudio, OpenFailsQuietlyWithAReasonWhenNoAudioDriverWorks)
         ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
         ScopedEnv alsaDevice("AUDIODEV", c.alsaDevice);
         std::string whyNot;
-        StderrCapture stderrText;
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(midi::openSynthDevice(whyNot));
-        EXPECT_EQ(stderrText.text(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(whyNot.rfind("no audio device: ", 0), 0u) << whyNot;
         EXPECT_GT(whyNot.size(), std::string("no audio device: ").size());
         EXPECT_EQ(whyNot.find('\n'), std::string::npos);

@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,31 +19,14 @@ namespace {
 
 class BoardWindow : public testing::Test {
 protected:
-    BoardWindow()
-    {
-        platform::setHost(&m_host);
-        midi::setDefaultOutput(midi::recordingOutput(m_midi));
-        m_engine.load(m_board);
-    }
-    ~BoardWindow() override
-    {
-        modMidi::CloseMidi();
-        platform::setHost(nullptr);
-    }
+    BoardWindow() { m_engine.load(m_board); }
 
     QImage shot() { return m_window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
-
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent e(type, QPointF(at), m_window.mapToGlobal(QPointF(at)),
-            type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_window, &e);
-    }
 
     forms::EventQueue m_events;
     VirtualHost m_host{m_events};
     std::shared_ptr<midi::Recording> m_midi = std::make_shared<midi::Recording>();
+    ProgramHarness m_harness{m_host, midi::recordingOutput(m_midi)};
     frmTavix m_board;
     window::FormWindow m_window{m_board, m_events};
     forms::Engine m_engine{m_events, m_host, m_window};
@@ -88,18 +71,18 @@ TEST_F(BoardWindow, PaintsWhatTheControlsShow)
 
 TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)
 {
-    send(QEvent::MouseMove, {150, 352});
+    QTest::mouseMove(&m_window, {150, 352});
     EXPECT_EQ(m_window.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(m_window.cursor().hotSpot(), QPoint(16, 16));
-    send(QEvent::MouseMove, {100, 100});
+    QTest::mouseMove(&m_window, {100, 100});
     EXPECT_EQ(m_window.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
 {
-    send(QEvent::MouseButtonPress, {100, 100});
-    send(QEvent::MouseButtonRelease, {100, 100});
-    send(QEvent::MouseButtonPress, {207, 183}, Qt::RightButton);
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, {100, 100});
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, {100, 100});
+    QTest::mousePress(&m_window, Qt::RightButton, {}, {207, 183});
     QCloseEvent close;
     QCoreApplication::sendEvent(&m_window, &close);
     ASSERT_EQ(m_events.size(), 4u);

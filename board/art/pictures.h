@@ -20,11 +20,4 @@ QImage buttonPicture(Button button, bool pressed); // 16 x 16, the shared disc m
 QImage boardIcon(int size); // size 16 or 32, transparent outside the octagon
 QImage linkCursor(int size); // size 32 or 16; the hot spot is the centre
 
-// A colour as the game compares it: 0x00BBGGRR, red in the low byte.
-constexpr std::uint32_t colorRef(QRgb rgb)
-{
-    return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8 |
-        static_cast<std::uint32_t>(qBlue(rgb)) << 16;
-}
-
 } // namespace art

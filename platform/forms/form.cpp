@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/form.h"
 
+#include "platform/forms/colorref.h"
+
 #include "platform/forms/display.h"
 
 namespace forms {
@@ -24,9 +26,7 @@ std::uint32_t Form::GetPixel(int x, int y) const
 {
     // The drawing surface is the window; the back picture may reach beyond it.
     if (x < 0 || y < 0 || x >= ScaleWidth || y >= ScaleHeight || !Picture.valid(x, y)) return CLR_INVALID;
-    const QRgb c = Picture.pixel(x, y);
-    return static_cast<std::uint32_t>(qRed(c)) | static_cast<std::uint32_t>(qGreen(c)) << 8 |
-        static_cast<std::uint32_t>(qBlue(c)) << 16;
+    return colorRefOf(Picture.pixel(x, y));
 }
 
 void Form::setOutline(const QRegion &outline)

@@ -52,18 +52,16 @@ SoundFontFile checkSoundFont(const std::string &path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return SoundFontFile::Missing;
-    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    std::array<unsigned char, 12> header{};
-    if (error || !file.read(reinterpret_cast<char *>(header.data()), header.size()))
-        return file.is_open() ? SoundFontFile::NotSoundFont : SoundFontFile::Missing;
-    auto tagIs = [&](std::size_t at, const char *tag) {
-        return std::equal(header.begin() + at, header.begin() + at + 4, tag);
-    };
-    if (!tagIs(0, "RIFF") || !tagIs(8, "sfbk")) return SoundFontFile::NotSoundFont;
-    // The RIFF chunk's size (little-endian) counts everything after its 8-byte head.
-    const std::uint64_t riffSize = std::uint64_t(header[4]) | std::uint64_t(header[5]) << 8 |
-        std::uint64_t(header[6]) << 16 | std::uint64_t(header[7]) << 24;
+    if (!file) return SoundFontFile::Missing;
+    if (!fluid_is_soundfont(path.c_str())) return SoundFontFile::NotSoundFont;
+    // The RIFF chunk's size (little-endian, after its 4-byte tag) counts everything after its
+    // 8-byte head.
+    std::array<unsigned char, 8> head{};
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || !file.read(reinterpret_cast<char *>(head.data()), head.size())) return SoundFontFile::Damaged;
+    const std::uint64_t riffSize = std::uint64_t(head[4]) | std::uint64_t(head[5]) << 8 |
+        std::uint64_t(head[6]) << 16 | std::uint64_t(head[7]) << 24;
     return riffSize + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/painting.h"
 
+#include "platform/forms/colorref.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 
@@ -18,12 +19,6 @@ namespace {
 // Points at the layout's 96 pixels per inch (15 twips per pixel).
 int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-QColor colourOf(std::uint32_t colorref)
-{
-    return QColor(static_cast<int>(colorref & 0xFF), static_cast<int>((colorref >> 8) & 0xFF),
-        static_cast<int>((colorref >> 16) & 0xFF));
-}
-
 void paintLabel(QPainter &painter, const forms::Label &label)
 {
     QFont font(QString::fromStdString(label.TextFont.Name));
@@ -32,7 +27,7 @@ void paintLabel(QPainter &painter, const forms::Label &label)
     font.setUnderline(label.TextFont.Underline);
     painter.setFont(font);
     painter.setPen(
-        label.ForeColor ? colourOf(*label.ForeColor) : QGuiApplication::palette().color(QPalette::ButtonText));
+        label.ForeColor ? QColor(forms::rgbOf(*label.ForeColor)) : QGuiApplication::palette().color(QPalette::ButtonText));
     painter.save();
     painter.setClipRect(label.rect(), Qt::IntersectClip);
     painter.drawText(

@@ -81,6 +81,13 @@ e2e_init() {
         command -v "$tool" >/dev/null || fail "needed tool not installed: $tool"
     done
     [[ -n $E2E_PY ]] || fail "needed: python3 with numpy (Debian package python3-numpy)"
+    e2e_private_session "$E2E_NAME"
+}
+
+# e2e_private_session NAME: a private folder, home and runtime folder for everything started
+# from now on, and the exit trap that stops it all; the benchmarks use it too.
+e2e_private_session() {
+    E2E_NAME=$1
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-e2e-$E2E_NAME.XXXXXX")
     chmod 700 "$E2E_TMP"
     mkdir -m 700 "$E2E_TMP/run" "$E2E_TMP/home" "$E2E_TMP/shots"
@@ -90,7 +97,8 @@ e2e_init() {
     export HOME=$E2E_TMP/home
     export XDG_RUNTIME_DIR=$E2E_TMP/run
     export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
-    unset PULSE_SERVER PULSE_SINK WAYLAND_DISPLAY QT_QPA_PLATFORM SDL_AUDIODRIVER DBUS_SESSION_BUS_ADDRESS
+    unset PULSE_SERVER PULSE_SINK PULSE_SOURCE WAYLAND_DISPLAY QT_QPA_PLATFORM SDL_AUDIODRIVER AUDIODEV \
+        DBUS_SESSION_BUS_ADDRESS
     export PYTHONDONTWRITEBYTECODE=1   # no __pycache__ beside the scripts
     cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
 }

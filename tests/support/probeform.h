@@ -34,15 +34,8 @@ public:
 struct Probe {
     explicit Probe(std::uint32_t start = 1000) : host(events, start)
     {
-        platform::setHost(&host);
-        midi::setDefaultOutput(midi::recordingOutput(midi));
         modMidi::OpenMidi();
         engine.load(form);
-    }
-    ~Probe()
-    {
-        modMidi::CloseMidi();
-        platform::setHost(nullptr);
     }
     // A press at `tick` on the form's one control.
     void pressAt(std::uint32_t tick) { host.at(tick, forms::FormEvent::press({10, 10}, forms::vbLeftButton)); }
@@ -61,6 +54,7 @@ struct Probe {
     VirtualHost host;
     RecordingDisplay display{host};
     std::shared_ptr<midi::Recording> midi = std::make_shared<midi::Recording>();
+    ProgramHarness harness{host, midi::recordingOutput(midi)};
     ProbeForm form;
     forms::Engine engine{events, host, display};
 };

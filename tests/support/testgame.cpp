@@ -17,11 +17,9 @@ std::unique_ptr<midi::Device> noOutput(std::string &whyNot)
 
 } // namespace
 
-TestGame::TestGame(std::uint32_t startTick, bool midiOpens) : host(events, startTick)
+TestGame::TestGame(std::uint32_t startTick, bool midiOpens)
+    : host(events, startTick), harness(host, midiOpens ? midi::recordingOutput(midi) : midi::DeviceOpener(noOutput))
 {
-    platform::setHost(&host);
-    midi::setDefaultOutput(midiOpens ? midi::recordingOutput(midi) : midi::DeviceOpener(noOutput));
-    modMidi::hMidiOut = 0;
     board = std::make_unique<frmTavix>();
     engine = std::make_unique<forms::Engine>(events, host, display);
     try {
@@ -31,12 +29,7 @@ TestGame::TestGame(std::uint32_t startTick, bool midiOpens) : host(events, start
     }
 }
 
-TestGame::~TestGame()
-{
-    if (!endStatus) modMidi::CloseMidi();
-    engine.reset();
-    platform::setHost(nullptr);
-}
+TestGame::~TestGame() = default;
 
 void TestGame::run()
 {

@@ -5,6 +5,7 @@
 #include "board/frmtavix.h"
 #include "platform/forms/display.h"
 #include "platform/forms/engine.h"
+#include "tests/support/programharness.h"
 #include "tests/support/recordingdevice.h"
 #include "tests/support/virtualhost.h"
 
@@ -82,6 +83,7 @@ public:
     VirtualHost host;
     RecordingDisplay display{host};
     std::shared_ptr<midi::Recording> midi = std::make_shared<midi::Recording>();
+    ProgramHarness harness;
     std::unique_ptr<frmTavix> board;
     std::unique_ptr<forms::Engine> engine;
     std::optional<int> endStatus; // set once the program has ended
