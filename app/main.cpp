@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
+#include "app/options.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/midi/midiout.h"
@@ -12,6 +13,8 @@
 #include "platform/window/qthost.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 namespace {
 
@@ -29,6 +32,8 @@ void preferX11()
 
 int main(int argc, char *argv[])
 {
+    app::Options options;
+    if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
     preferX11();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavix"));

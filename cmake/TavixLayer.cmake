@@ -1,15 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The Tavix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# tavix_add_layer(<target> [PUBLIC <deps>...] [PRIVATE <deps>...] [INTERFACE <deps>...])
+# tavix_add_layer(<target> [PUBLIC <deps>...] [PRIVATE <deps>...] [INTERFACE <deps>...]
+#                 [EXCEPT <files>...])
 #
-# Builds the static library <target> from every source of the calling folder. Its headers are
-# included by their path from the project's root ("platform/forms/engine.h"), but only through
-# a folder of links made for this target alone: a target sees the headers of its own folder and
-# of the targets it links, and an include of any other folder fails to build.
+# Builds the static library <target> from every source of the calling folder but the EXCEPT
+# ones (such as an executable's main). Its headers are included by their path from the
+# project's root ("platform/forms/engine.h"), but only through a folder of links made for this
+# target alone: a target sees the headers of its own folder and of the targets it links, and
+# an include of any other folder fails to build.
 function(tavix_add_layer target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE;INTERFACE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE;INTERFACE;EXCEPT")
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(TRANSFORM arg_EXCEPT PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  if(arg_EXCEPT)
+    list(REMOVE_ITEM sources ${arg_EXCEPT})
+  endif()
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_library(${target} STATIC ${sources} ${headers})
 

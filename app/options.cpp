@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/options.h"
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+#ifndef TAVIX_VERSION
+#error "TAVIX_VERSION must be defined by the build"
+#endif
+#ifndef TAVIX_BUG_URL
+#error "TAVIX_BUG_URL must be defined by the build"
+#endif
+
+namespace app {
+namespace {
+
+using Action = Options::Action;
+
+// Every option of the program, in the order --help lists them.
+constexpr OptionSpec Table[] = {
+    {"--help", 'h', "", "show this help and exit", [](Options &o, std::string_view) { o.action = Action::Help; }},
+    {"--version", 'V', "", "show the version and exit",
+        [](Options &o, std::string_view) { o.action = Action::Version; }},
+};
+
+// Further lines of --help and sections of the manual page.
+constexpr std::array<HelpSection, 0> Sections{};
+
+// The left column of an option's line in --help: "-h, --help" or "    --soundfont FILE".
+std::string optionTerm(const OptionSpec &spec)
+{
+    std::string term = spec.shortName ? std::string{'-', spec.shortName} + ", " : std::string(4, ' ');
+    term += spec.name;
+    if (!spec.valueName.empty()) term.append(" ").append(spec.valueName);
+    return term;
+}
+
+const OptionSpec *findLong(std::span<const OptionSpec> table, std::string_view name)
+{
+    for (const OptionSpec &spec : table) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+const OptionSpec *findShort(std::span<const OptionSpec> table, char name)
+{
+    for (const OptionSpec &spec : table) {
+        if (spec.shortName && spec.shortName == name) return &spec;
+    }
+    return nullptr;
+}
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+} // namespace
+
+std::span<const OptionSpec> optionTable() { return Table; }
+
+std::span<const HelpSection> helpSections() { return Sections; }
+
+ParseResult parseOptions(std::span<const std::string_view> args, std::span<const OptionSpec> table)
+{
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--") {
+            if (i + 1 < args.size()) result.error = "unexpected argument " + quoted(args[i + 1]);
+            return result;
+        }
+        const OptionSpec *spec = nullptr;
+        std::optional<std::string_view> attached; // a value given as --name=VALUE or -nVALUE
+        if (arg.starts_with("--")) {
+            const std::size_t equals = arg.find('=');
+            spec = findLong(table, arg.substr(0, equals));
+            if (equals != std::string_view::npos) attached = arg.substr(equals + 1);
+        } else if (arg.size() >= 2 && arg[0] == '-') {
+            spec = findShort(table, arg[1]);
+            if (arg.size() > 2) attached = arg.substr(2);
+        } else {
+            result.error = "unexpected argument " + quoted(arg);
+            return result;
+        }
+        if (!spec || (attached && spec->valueName.empty() && !arg.starts_with("--"))) {
+            result.error = "unknown option " + quoted(arg);
+            return result;
+        }
+        std::string_view value;
+        if (spec->valueName.empty()) {
+            if (attached) {
+                result.error = "option " + quoted(spec->name) + " takes no value";
+                return result;
+            }
+        } else if (attached && !attached->empty()) {
+            value = *attached;
+        } else if (attached) {
+            result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+            return result;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+            return result;
+        }
+        spec->apply(result.options, value);
+        if (result.options.action != Action::Play) return result;
+    }
+    return result;
+}
+
+std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSection> sections)
+{
+    std::size_t width = 0;
+    for (const OptionSpec &spec : table) width = std::max(width, optionTerm(spec).size());
+    for (const HelpSection &section : sections) {
+        for (const HelpItem &item : section.items) width = std::max(width, item.term.size());
+    }
+    const auto row = [width](std::string_view term, std::string_view text) {
+        std::string line = "  " + std::string(term);
+        line.append(width + 2 - term.size(), ' ').append(text).append("\n");
+        return line;
+    };
+
+    std::string text = "Usage: tavix [OPTION]...\n"
+                       "A memory game of four lit pads: the board plays a sequence of notes that grows\n"
+                       "every round; repeat it with the mouse.\n\nOptions:\n";
+    for (const OptionSpec &spec : table) text += row(optionTerm(spec), spec.help);
+    for (const HelpSection &section : sections) {
+        text.append("\n").append(section.title).append(":\n");
+        for (const HelpItem &item : section.items) text += row(item.term, item.text);
+    }
+    text += "\nReport bugs at <" TAVIX_BUG_URL ">.\n";
+    return text;
+}
+
+std::string versionText() { return "tavix " TAVIX_VERSION "\n"; }
+
+std::optional<int> handleCommandLine(
+    int argc, const char *const *argv, Options &options, std::ostream &out, std::ostream &err)
+{
+    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    const ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        err << "tavix: " << parsed.error << "\n" << usageText();
+        return 2;
+    }
+    options = parsed.options;
+    switch (options.action) {
+    case Action::Help: out << usageText(); break;
+    case Action::Version: out << versionText(); break;
+    case Action::Play: return std::nullopt;
+    }
+    if (!out.flush()) {
+        err << "tavix: cannot write to the standard output\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace app
