@@ -10,10 +10,13 @@ namespace {
 
 QImage load(const char *name, QImage::Format format)
 {
-    const QImage image(QStringLiteral(":/tavix/art/") + QLatin1String(name));
+    const QString path = QStringLiteral(":/tavix/art/") + QLatin1String(name);
+    QImage image(path);
     // The pictures are part of the program; without them it was built wrong.
     if (image.isNull()) qFatal("Tavix: picture %s is missing from the program", name);
-    return image.convertToFormat(format);
+    image = image.convertToFormat(format);
+    image.setText(QStringLiteral("resource"), path); // where the window finds its sharper sets
+    return image;
 }
 
 } // namespace
@@ -37,7 +40,7 @@ QImage buttonPicture(Button button, bool pressed)
 QImage boardIcon(int size)
 {
     if (size != 16 && size != 32) return {};
-    return load(size == 16 ? "icon16.png" : "icon32.png", QImage::Format_ARGB32);
+    return load(size == 16 ? "icons/16.png" : "icons/32.png", QImage::Format_ARGB32);
 }
 
 QImage linkCursor(int size)

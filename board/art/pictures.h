@@ -7,8 +7,12 @@
 
 #include <cstdint>
 
-// The board's pictures, compiled into the program. Every call returns the stored picture,
-// unscaled; the back picture keeps its colours exactly.
+// The board's pictures, compiled into the program. Every call returns the stored picture at one
+// device pixel to the logical pixel, unscaled; the back picture keeps its colours exactly.
+// Each picture names the resource it came from in its text "resource"; beside that resource lie
+// the same picture drawn at 2 and 3 device pixels to the logical pixel, named as Qt names such
+// files (name@2x.png, name@3x.png), for the window to paint on dense screens. The hit map and
+// the icons have no such sets.
 namespace art {
 
 enum class Pad { Red, Green, Blue, Yellow };

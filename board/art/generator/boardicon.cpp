@@ -19,8 +19,10 @@ struct Plan {
     int hub; // a + b >= hub: the hub
 };
 
-constexpr Plan Small{3, 2, 6, 6, 10, false, 11};
-constexpr Plan Large{8, 3, 13, 12, 22, true, 25};
+constexpr Plan Plan16{3, 2, 6, 6, 10, false, 11};
+constexpr Plan Plan22{5, 2, 8, 8, 14, false, 17};
+constexpr Plan Plan24{6, 2, 9, 9, 16, false, 19};
+constexpr Plan Plan32{8, 3, 13, 12, 22, true, 25};
 
 enum class Part { Outside, Outline, Chrome, Ring, Face, Hub };
 
@@ -49,7 +51,7 @@ constexpr QRgb PadTones[4][3] = {
 
 QImage drawBoardIcon(int size)
 {
-    const Plan &plan = size == 16 ? Small : Large;
+    const Plan &plan = size == 16 ? Plan16 : size == 22 ? Plan22 : size == 24 ? Plan24 : Plan32;
     const int last = size - 1;
     const auto part = [&](int x, int y) {
         if (x < 0 || y < 0 || x > last || y > last) return Part::Outside;

@@ -6,8 +6,9 @@
 
 namespace artgen {
 
-// The board in miniature, 16 x 16 or 32 x 32: a black-outlined octagon with a grey frame,
-// cross and hub and the four coloured pads; transparent outside the octagon.
+// The board in miniature, 16, 22, 24 or 32 pixels square, drawn pixel by pixel: a black-outlined
+// octagon with a grey frame, cross and hub and the four coloured pads; transparent outside the
+// octagon.
 QImage drawBoardIcon(int size);
 
 } // namespace artgen

@@ -101,7 +101,16 @@ double plateDistance(double a, double b)
     return outlineDistance({dx, dy}, inside, Edges);
 }
 
-double surfaceHeight(int a, int b)
+double linkPlateDistance(double x, double y)
+{
+    // A rounded rectangle centred on column 184, over the link's rows 345 to 358.
+    constexpr double Left = 117.5, Right = 250.5, Top = 344.5, Bottom = 358.5, Radius = 3.0;
+    const double qx = std::max(Left + Radius - x, x - (Right - Radius));
+    const double qy = std::max(Top + Radius - y, y - (Bottom - Radius));
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - Radius;
+}
+
+double surfaceHeight(double a, double b)
 {
     if (isFace(a, b)) return rimRelief(-1.0);
     const double plate = plateDistance(a, b);
@@ -111,7 +120,7 @@ double surfaceHeight(int a, int b)
         crown(a, b, edge, plate);
 }
 
-double diagonalHighlight(int a, int b)
+double diagonalHighlight(double a, double b)
 {
     const double diagonal = (a + b - 115.5) / Sqrt2;
     if (diagonal >= std::min(a, b) + 0.5 || diagonal > 4.5) return 0.0; // nearer a straight side, or past the chamfer

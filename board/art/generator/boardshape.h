@@ -15,9 +15,9 @@ constexpr int fold(int v) { return v <= Axis ? v : 2 * Axis - v; }
 constexpr bool isOutsideOctagon(int a, int b) { return a + b <= 113; }
 
 // The pad face: the same pixels as the red key region of the hit map.
-constexpr bool isFace(int a, int b)
+constexpr bool isFace(double a, double b)
 {
-    return a >= 25 && a <= 164 && b >= 25 && b <= 164 && a + b >= 150 && a + b <= 288;
+    return a > 24.5 && a < 164.5 && b > 24.5 && b < 164.5 && a + b >= 149.5 && a + b <= 288.5;
 }
 
 double faceDistance(double a, double b);
@@ -25,11 +25,16 @@ double faceDistance(double a, double b);
 // The dark plate in the hub that carries the panel buttons and their captions.
 double plateDistance(double a, double b);
 
+// The light plate under the contact link along the bottom edge, in unfolded coordinates: the
+// one shape of the drawing that is not mirrored. It is light wherever the link's text can reach,
+// so the blue text stands out on it.
+double linkPlateDistance(double x, double y);
+
 // The relief of the chrome in pixels: frame, cross bars and hub at a plateau, a rounded bead
 // along the octagon's edge, a raised rim round each face and a bezel round the hub plate.
-double surfaceHeight(int a, int b);
+double surfaceHeight(double a, double b);
 
 // How strongly (0 to 1) the polished chamfer along the octagon's diagonal side shines white.
-double diagonalHighlight(int a, int b);
+double diagonalHighlight(double a, double b);
 
 } // namespace artgen

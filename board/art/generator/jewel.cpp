@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jewel.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include <array>
 
 namespace artgen {
@@ -37,10 +40,30 @@ constexpr std::array<std::array<int, 2>, 10> Glint = {{
 
 } // namespace
 
-QImage drawJewel(QRgb body)
+// At scale 1 the disc is drawn pixel by pixel; at higher scales the same disc, rim and glint
+// are drawn as true circles, smoothed at their edges.
+QImage drawJewel(QRgb body, int scale)
 {
-    QImage image(Size, Size, QImage::Format_ARGB32);
+    QImage image(Size * scale, Size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    if (scale != 1) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.setPen(Qt::NoPen);
+        const QPointF centre(Size / 2.0, Size / 2.0);
+        painter.setBrush(QColor(0, 0, 0));
+        painter.drawEllipse(centre, 7.0, 7.0);
+        painter.setBrush(QColor(body));
+        painter.drawEllipse(centre, 6.0, 6.0);
+        QPainterPath glint;
+        glint.arcMoveTo(QRectF(centre - QPointF(4.75, 4.75), QSizeF(9.5, 9.5)), 98.0);
+        glint.arcTo(QRectF(centre - QPointF(4.75, 4.75), QSizeF(9.5, 9.5)), 98.0, 74.0);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255), 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(glint);
+        return image;
+    }
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             if (inDisc(x, y)) image.setPixel(x, y, onRim(x, y) ? qRgb(0, 0, 0) : body);

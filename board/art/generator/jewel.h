@@ -8,6 +8,6 @@ namespace artgen {
 
 // A 16 x 16 jewel button: a disc of 156 opaque pixels (one-pixel black rim, white glint at the
 // upper left, body in `body`), every other pixel fully transparent.
-QImage drawJewel(QRgb body);
+QImage drawJewel(QRgb body, int scale);
 
 } // namespace artgen

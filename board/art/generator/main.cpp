@@ -8,9 +8,11 @@
 #include "boardicon.h"
 #include "jewel.h"
 #include "linkcursor.h"
+#include "vectoricon.h"
 
 #include <QDir>
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -20,12 +22,32 @@ namespace {
 bool write(const QDir &dir, const char *name, const QImage &image)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
-    if (!image.save(path, "PNG")) {
+    if (!image.save(path, "PNG", 0)) { // 0: the strongest compression
         std::fprintf(stderr, "tavix-artgen: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool writeFile(const QDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "tavix-artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// A set drawn at scale 2 or 3 is named as Qt names such pictures: "name@2x.png".
+bool write(const QDir &dir, const char *name, int scale, const QImage &image)
+{
+    QString file = QString::fromLatin1(name);
+    if (scale != 1) file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return write(dir, qPrintable(file), image);
 }
 
 } // namespace
@@ -60,19 +82,30 @@ int main(int argc, char **argv)
         {qRgb(0, 0, 128), qRgb(0, 0, 255), "level_released.png", "level_pressed.png"}};
 
     bool ok = write(dir, "back.png", artgen::drawBackPicture());
-    const QImage lit = artgen::drawBoard(true);
-    const QImage unlit = artgen::drawBoard(false);
-    for (const PadName &pad : Pads) {
-        ok = write(dir, pad.lit, artgen::padPicture(lit, pad.pad)) && ok;
-        ok = write(dir, pad.unlit, artgen::padPicture(unlit, pad.pad)) && ok;
+    for (const int scale : {1, 2, 3}) {
+        const QImage lit = artgen::drawBoard(true, scale);
+        const QImage unlit = artgen::drawBoard(false, scale);
+        for (const PadName &pad : Pads) {
+            ok = write(dir, pad.lit, scale, artgen::padPicture(lit, pad.pad, scale)) && ok;
+            ok = write(dir, pad.unlit, scale, artgen::padPicture(unlit, pad.pad, scale)) && ok;
+        }
+        for (const ButtonName &button : Buttons) {
+            ok = write(dir, button.releasedName, scale, artgen::drawJewel(button.released, scale)) && ok;
+            ok = write(dir, button.pressedName, scale, artgen::drawJewel(button.pressed, scale)) && ok;
+        }
+        ok = write(dir, "cursor32.png", scale, artgen::drawLinkCursor(32, scale)) && ok;
+        ok = write(dir, "cursor16.png", scale, artgen::drawLinkCursor(16, scale)) && ok;
     }
-    for (const ButtonName &button : Buttons) {
-        ok = write(dir, button.releasedName, artgen::drawJewel(button.released)) && ok;
-        ok = write(dir, button.pressedName, artgen::drawJewel(button.pressed)) && ok;
+    // The desktop's icons; the window uses the sizes 16 and 32 too.
+    QDir icons(dir);
+    if (!icons.mkpath(QStringLiteral("icons")) || !icons.cd(QStringLiteral("icons"))) {
+        std::fprintf(stderr, "tavix-artgen: cannot make %s\n", qPrintable(dir.filePath(QStringLiteral("icons"))));
+        return 1;
     }
-    ok = write(dir, "icon16.png", artgen::drawBoardIcon(16)) && ok;
-    ok = write(dir, "icon32.png", artgen::drawBoardIcon(32)) && ok;
-    ok = write(dir, "cursor32.png", artgen::drawLinkCursor(32)) && ok;
-    ok = write(dir, "cursor16.png", artgen::drawLinkCursor(16)) && ok;
+    for (const int size : {16, 22, 24, 32})
+        ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawBoardIcon(size)) && ok;
+    for (const int size : {48, 64, 128, 256, 512})
+        ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawVectorIcon(size)) && ok;
+    ok = writeFile(icons, "scalable.svg", artgen::vectorIconSvg()) && ok;
     return ok ? 0 : 1;
 }
