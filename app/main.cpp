@@ -7,12 +7,11 @@
 #include "platform/forms/engine.h"
 #include "platform/midi/midiout.h"
 #include "platform/midi/synthdevice.h"
+#include "platform/window/application.h"
 #include "platform/window/desktopshell.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
 #include "platform/window/qthost.h"
-
-#include <QApplication>
 
 #include <iostream>
 
@@ -35,7 +34,7 @@ int main(int argc, char *argv[])
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
     preferX11();
-    QApplication app(argc, argv);
+    const auto application = window::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/window/application.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace window {
+namespace {
+
+// What Qt says while it opens the display, held back: on success it is passed on as it came, on
+// failure its first message is the reason, and the rest (Qt's advice to reinstall) is dropped.
+struct HeldMessage {
+    QtMsgType type;
+    const char *category; // Qt's category names are static strings
+    QString text;
+};
+
+QtMessageHandler g_previous = nullptr;
+std::vector<HeldMessage> g_held;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        g_held.push_back({type, context.category, text});
+        return;
+    }
+    QByteArray reason;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    } else {
+        reason = (g_held.empty() ? text : g_held.front().text).simplified().toLocal8Bit();
+    }
+    std::fprintf(stderr, "tavix: no display: %s\n", reason.constData());
+    std::fflush(stderr);
+    // Qt is half set up and aborts once this handler returns; nothing of the program exists yet.
+    _exit(1);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
+{
+    g_previous = qInstallMessageHandler(holdMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previous);
+    for (const HeldMessage &message : g_held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        g_previous(message.type, context, message.text);
+    }
+    g_held.clear();
+    return application;
+}
+
+} // namespace window

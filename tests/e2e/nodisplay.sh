@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The real program where no display can be opened: --help, --version and a mistyped option
+# are answered without one, and playing ends at once with one line on stderr and status 1
+# (not Qt's abort).
+#
+#   bash tests/e2e/nodisplay.sh build/default/app/tavix
+set -u
+source "$(dirname "$0")/lib.sh"
+E2E_NAME=nodisplay
+TAVIX=${1:-}
+[[ -x $TAVIX ]] || fail "usage: $0 PATH-TO-TAVIX"
+TAVIX=$(cd "$(dirname "$TAVIX")" && pwd)/$(basename "$TAVIX")
+e2e_private_session nodisplay
+unset DISPLAY
+
+# run_tavix ARGS...: runs the program with a time limit; sets STATUS, OUT and ERR.
+run_tavix() {
+    timeout 20 "$TAVIX" "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    STATUS=$?
+    OUT=$(cat "$E2E_TMP/out")
+    ERR=$(cat "$E2E_TMP/err")
+}
+
+run_tavix --help
+[[ $STATUS -eq 0 && $OUT == "Usage: tavix [OPTION]..."* && -z $ERR ]] ||
+    fail "--help without a display: status 0 and the usage on stdout expected; status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
+run_tavix --version
+[[ $STATUS -eq 0 && $OUT =~ ^tavix\ [0-9]+\.[0-9]+\.[0-9]+$ && -z $ERR ]] ||
+    fail "--version without a display: status 0 and 'tavix X.Y.Z' expected; status $STATUS, stdout '$OUT', stderr '${ERR:0:300}'"
+run_tavix --bogus
+[[ $STATUS -eq 2 && -z $OUT && $ERR == "tavix: unknown option '--bogus'"$'\n'"Usage: tavix"* ]] ||
+    fail "--bogus: status 2 and the usage on stderr expected; status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
+
+# Playing with no display at all, with one named that does not exist, and with a Wayland
+# socket that does not exist.
+for setting in "" "DISPLAY=:97" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayland"; do
+    # shellcheck disable=SC2086
+    env $setting timeout 20 "$TAVIX" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+    STATUS=$?
+    ERR=$(cat "$E2E_TMP/err")
+    lines=$(wc -l <"$E2E_TMP/err")
+    [[ $STATUS -eq 1 && $lines -eq 1 && $ERR == "tavix: no display: "?* && ! -s $E2E_TMP/out ]] ||
+        fail "with ${setting:-no display variable}: status 1 and one line 'tavix: no display: ...' expected; status $STATUS, $lines line(s) on stderr: ${ERR:0:400}"
+    note "${setting:-no display variable}: $ERR"
+done
+note "passed"
