@@ -84,6 +84,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
 
 void FormWindow::mousePressEvent(QMouseEvent *event)
 {
+    m_systemMove = SystemMove::None; // a new press: any move is over
     if (const int button = formButton(event->button())) {
         m_events.push_back(forms::FormEvent::press(event->position(), button, formShift(event->modifiers())));
     }
@@ -93,6 +94,10 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_dragOffset && event->button() == Qt::LeftButton) {
         m_dragOffset.reset(); // the move's own release: no control hears of it
+        return;
+    }
+    if (m_systemMove != SystemMove::None && event->button() == Qt::LeftButton) {
+        m_systemMove = SystemMove::None; // released before the compositor took the move
         return;
     }
     if (const int button = formButton(event->button())) {
@@ -109,6 +114,16 @@ void FormWindow::mouseMoveEvent(QMouseEvent *event)
     updateCursor(event->position().toPoint());
 }
 
+void FormWindow::leaveEvent(QEvent *)
+{
+    if (m_systemMove == SystemMove::Asked) m_systemMove = SystemMove::Running;
+}
+
+void FormWindow::enterEvent(QEnterEvent *)
+{
+    if (m_systemMove == SystemMove::Running) m_systemMove = SystemMove::None;
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the form engine unloads the form in its own time
@@ -119,8 +134,17 @@ void FormWindow::moveWithPointer()
 {
     if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return; // already released
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-        // No client may move itself there; the compositor moves the window until release.
-        windowHandle()->startSystemMove();
+        // No client may move itself there; the compositor moves the window until the release,
+        // which it keeps to itself. Wayland has no "move ended" event, but the compositor's grab
+        // takes the pointer from the window (a leave) and gives it back when the move ends (an
+        // enter, since the window sits under the pointer): that enter ends the move here. A
+        // release or a press that reaches the window ends it as well.
+        if (!windowHandle()->startSystemMove()) return;
+        m_systemMove = SystemMove::Asked;
+        while (m_systemMove != SystemMove::None && isVisible()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        m_systemMove = SystemMove::None;
         return;
     }
     // By hand: the press's implicit grab keeps the pointer's motion coming to this window

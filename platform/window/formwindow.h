@@ -36,6 +36,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -46,6 +48,10 @@ private:
     bool m_shownOnce = false;
     std::optional<QPoint> m_dragOffset; // pointer position within the window while it is moved by hand
     const QImage *m_cursorImage = nullptr;
+    // The compositor's move on Wayland: asked for, then running from the pointer's leave to its
+    // return.
+    enum class SystemMove { None, Asked, Running };
+    SystemMove m_systemMove = SystemMove::None;
 };
 
 } // namespace window
