@@ -56,6 +56,7 @@ frmTavix::frmTavix()
     loadButton(*this, imgPower, "imgPower", Button::Power, 156, 376);
     loadButton(*this, imgStart, "imgStart", Button::Start, 176, 396);
     loadButton(*this, imgLevel, "imgLevel", Button::Level, 196, 416);
+    imgPower[0].closesForm = true; // its click unloads the board
 
     lblLevel.load(*this, "lblLevel", QRect(152, 192, 45, 17), CaptionFont, White);
     lblLevel.load(*this, "lblLevel", QRect(154, 194, 49, 17), CaptionFont, std::nullopt);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -19,9 +20,10 @@ public:
     // Hands every input the display has sent so far to the form engine's queue. Never blocks.
     virtual void deliverInput() = 0;
 
-    // Sleeps until tickCount() - start >= offset (modulo 2^32) or, when untilInput is set,
-    // until the form engine's queue holds an event. Returns at once if either already holds.
-    virtual void sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput) = 0;
+    // Sleeps until tickCount() - start >= offset (modulo 2^32) or until `wakeWhen` holds,
+    // handing the display's input to the form engine's queue meanwhile. `wakeWhen` is tested
+    // at once and after every delivery; the sleep returns at once if either already holds.
+    virtual void sleepUntil(std::uint32_t start, std::uint32_t offset, const std::function<bool()> &wakeWhen) = 0;
 
     // Sleeps until the form engine's queue holds an event. False when no input will ever
     // come again (a test's script has run out).

@@ -47,7 +47,8 @@ void PlayNote(std::int32_t Note, std::int32_t Channel, std::int32_t Velocity, st
     while (!isOver(start, Duration)) {
         engine.DoEvents();
         // Sleep until the end is due or input arrives (none can be dispatched at the bound).
-        platform::host().sleepUntil(start, endOffset(Duration), engine.canDispatch());
+        platform::host().sleepUntil(start, endOffset(Duration),
+            [&engine] { return engine.canDispatch() ? engine.hasPending() : engine.closeRequested(); });
     }
     NoteOff(Note, Channel);
 }
@@ -55,7 +56,12 @@ void PlayNote(std::int32_t Note, std::int32_t Channel, std::int32_t Velocity, st
 void Delay(std::int32_t Milliseconds)
 {
     const std::uint32_t start = GetTickCount();
-    while (!isOver(start, Milliseconds)) platform::host().sleepUntil(start, endOffset(Milliseconds), false);
+    auto &engine = forms::Engine::current();
+    // A close request is the one input served here: it ends the program.
+    while (!isOver(start, Milliseconds)) {
+        platform::host().sleepUntil(start, endOffset(Milliseconds), [&engine] { return engine.closeRequested(); });
+        engine.serveCloseRequest();
+    }
 }
 
 } // namespace modMidi

@@ -103,18 +103,18 @@ TEST(QtHost, SleepsToTheirTickOrUntilInputArrives)
     forms::EventQueue events;
     window::QtHost host(events);
     std::uint32_t start = host.tickCount();
-    host.sleepUntil(start, 30, false);
+    host.sleepUntil(start, 30, [] { return false; });
     EXPECT_GE(platform::ticksBetween(start, host.tickCount()), 30u);
 
     QTimer::singleShot(5, [&events] { events.push_back(forms::FormEvent::close()); });
     start = host.tickCount();
-    host.sleepUntil(start, 10'000, true);
+    host.sleepUntil(start, 10'000, [&events] { return !events.empty(); });
     EXPECT_EQ(events.size(), 1u);
     EXPECT_LT(platform::ticksBetween(start, host.tickCount()), 10'000u) << "woken by the input, not the end";
 
     // Without `untilInput` the queued event does not end the sleep.
     start = host.tickCount();
-    host.sleepUntil(start, 20, false);
+    host.sleepUntil(start, 20, [] { return false; });
     EXPECT_GE(platform::ticksBetween(start, host.tickCount()), 20u);
 }
 

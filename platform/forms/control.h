@@ -44,6 +44,8 @@ public:
     int Height = 0;
     bool Visible = true;
     QImage MouseIcon; // the pointer shown over the control; null for the default arrow
+    // Its Click unloads the form, so a whole click on it is served ahead of the queue (Engine).
+    bool closesForm = false;
 
     MouseHandler MouseDown;
     MouseHandler MouseUp;

@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/host.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -44,6 +45,8 @@ Engine::Engine(EventQueue &events, platform::Host &host, Display &display)
 }
 
 Engine::~Engine() { runningEngine = nullptr; }
+
+bool Engine::running() { return runningEngine != nullptr; }
 
 Engine &Engine::current()
 {
@@ -84,6 +87,7 @@ void Engine::serve()
 void Engine::DoEvents()
 {
     m_host.deliverInput();
+    serveCloseRequest();
     if (!canDispatch()) return;
     while (!m_events.empty()) {
         const FormEvent e = m_events.front();
@@ -93,7 +97,67 @@ void Engine::DoEvents()
             dispatch(e);
         }
         m_host.deliverInput();
+        serveCloseRequest();
     }
+}
+
+bool Engine::closeRequested() const { return m_form && !m_unloading && (holdsClose(m_events) || closingClick()); }
+
+void Engine::serveCloseRequest()
+{
+    if (!m_form || m_unloading) return;
+    const auto close = std::find_if(
+        m_events.begin(), m_events.end(), [](const FormEvent &e) { return e.kind == FormEvent::Kind::Close; });
+    if (close != m_events.end()) {
+        m_events.erase(close);
+        Unload(*m_form);
+        return;
+    }
+    const std::optional<QueuedClick> click = closingClick();
+    if (!click) return;
+    const FormEvent press = m_events[click->press], release = m_events[click->release];
+    m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(click->release));
+    m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(click->press));
+    // Served as in its turn, when no button is held any more.
+    Control *const heldBy = m_capture;
+    const int held = m_buttonsHeld;
+    m_capture = nullptr;
+    m_buttonsHeld = 0;
+    {
+        DepthGuard guard(m_nesting);
+        dispatch(press);
+        dispatch(release);
+    }
+    m_capture = heldBy;
+    m_buttonsHeld = held;
+}
+
+std::optional<Engine::QueuedClick> Engine::closingClick() const
+{
+    if (!m_form) return std::nullopt;
+    // The buttons down as each queued press comes to be served: those held now, then as the
+    // queue presses and releases them.
+    int down = m_capture ? m_buttonsHeld : 0;
+    for (std::size_t i = 0; i < m_events.size(); ++i) {
+        const FormEvent &e = m_events[i];
+        if (e.kind == FormEvent::Kind::Release) down &= ~e.button;
+        if (e.kind != FormEvent::Kind::Press) continue;
+        const bool free = down == 0;
+        down |= e.button;
+        if (!free || e.button != vbLeftButton) continue;
+        const Control *target = m_form->controlAt(pixelOf(e.pos));
+        if (!target || !target->closesForm) continue;
+        // Its click: the next left release, inside, with no other press before it.
+        for (std::size_t j = i + 1; j < m_events.size(); ++j) {
+            const FormEvent &r = m_events[j];
+            if (r.kind == FormEvent::Kind::Press) break;
+            if (r.kind == FormEvent::Kind::Release && r.button == vbLeftButton) {
+                if (target->rect().contains(pixelOf(r.pos))) return QueuedClick{i, j};
+                break;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Engine::dispatch(const FormEvent &e)

@@ -4,7 +4,9 @@
 
 #include "platform/forms/events.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Host;
@@ -36,6 +38,7 @@ public:
     Engine &operator=(const Engine &) = delete;
 
     static Engine &current();
+    static bool running();
 
     // Runs the program with its start-up form: load(), then serve() until the program ends.
     // Returns the exit status.
@@ -52,8 +55,17 @@ public:
     // False at the nesting bound, where DoEvents leaves every event queued.
     bool canDispatch() const { return m_nesting < MaxDepth; }
 
-    // Dispatches every pending event to its handler, each to its end, then returns.
+    // Dispatches every pending event to its handler, each to its end, then returns. Events
+    // that arrive while a handler runs are served in the same call, before it returns.
     void DoEvents();
+
+    // A close request waits in the queue: a close, or a whole left click (press and release
+    // inside) on a control that closes the form, pressed while no button is held. Either is
+    // served ahead of everything queued, at every wait and at any depth, so that the program
+    // ends at once however much input waits; the rest of the queue keeps its order.
+    bool closeRequested() const;
+    // Serves a waiting close request, which unloads the form and so does not return.
+    void serveCloseRequest();
 
     // Runs the form's Unload handler and, unless it cancels, hides the form and ends the
     // program by unwinding to run().
@@ -66,6 +78,10 @@ private:
     void dispatch(const FormEvent &e);
     void press(const FormEvent &e);
     void releaseButton(const FormEvent &e);
+    struct QueuedClick {
+        std::size_t press, release;
+    };
+    std::optional<QueuedClick> closingClick() const;
 
     platform::Host &m_host;
     Display &m_display;

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <deque>
 
 namespace forms {
@@ -22,5 +23,13 @@ struct FormEvent {
 };
 
 using EventQueue = std::deque<FormEvent>;
+
+// Whether a close of the form (the window manager's close, a terminating signal, the window's
+// destruction) waits in the queue.
+inline bool holdsClose(const EventQueue &events)
+{
+    return std::any_of(
+        events.begin(), events.end(), [](const FormEvent &e) { return e.kind == FormEvent::Kind::Close; });
+}
 
 } // namespace forms

@@ -3,8 +3,8 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/colorref.h"
-
 #include "platform/forms/display.h"
+#include "platform/forms/engine.h"
 
 namespace forms {
 
@@ -48,6 +48,8 @@ void Form::repaintNow(const QRect &area)
 void Form::moveWithPointer()
 {
     if (m_display) m_display->moveWithPointer();
+    // A close request ends the move early; it is served before anything else goes on.
+    if (Engine::running()) Engine::current().serveCloseRequest();
 }
 
 } // namespace forms

@@ -6,7 +6,8 @@
 
 namespace window {
 
-// Opens links with the desktop's handler for their scheme (xdg-open), without a shell.
+// Opens links with the desktop's handler for their scheme (xdg-open), without a shell: the
+// link is the opener's one argument.
 class DesktopShell final : public platform::Shell {
 public:
     bool openUrl(const std::string &url) override;

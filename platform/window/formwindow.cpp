@@ -57,11 +57,19 @@ void FormWindow::show(forms::Form &)
         }
         winId(); // the native window exists, unmapped: the last moment to ask for no taskbar button
         skipTaskbar(*this);
+        // Another client destroying the window ends the program as a close does.
+        m_destroyWatch = std::make_unique<DestroyWatch>(*this, [this] {
+            m_destroyed = true;
+            m_events.push_back(forms::FormEvent::close());
+        });
     }
     QWidget::show();
 }
 
-void FormWindow::hide() { QWidget::hide(); }
+void FormWindow::hide()
+{
+    if (!m_destroyed) QWidget::hide();
+}
 
 void FormWindow::applyRegion(const QRegion &outline) { setMask(outline); }
 
@@ -69,7 +77,7 @@ void FormWindow::invalidate(const QRect &area) { update(area); }
 
 void FormWindow::repaintNow(const QRect &area)
 {
-    if (!isVisible()) return;
+    if (!isVisible() || m_destroyed) return;
     repaint(area);
     flushDisplay();
 }
@@ -141,16 +149,18 @@ void FormWindow::moveWithPointer()
         // release or a press that reaches the window ends it as well.
         if (!windowHandle()->startSystemMove()) return;
         m_systemMove = SystemMove::Asked;
-        while (m_systemMove != SystemMove::None && isVisible()) {
+        while (m_systemMove != SystemMove::None && isVisible() && !forms::holdsClose(m_events)) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         m_systemMove = SystemMove::None;
         return;
     }
     // By hand: the press's implicit grab keeps the pointer's motion coming to this window
-    // wherever it goes, until the release.
+    // wherever it goes, until the release. Either way a close ends the move at once; the form
+    // engine then serves it.
     m_dragOffset = QCursor::pos() - pos();
-    while (m_dragOffset && (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible()) {
+    while (m_dragOffset && (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible() &&
+        !forms::holdsClose(m_events)) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     m_dragOffset.reset();

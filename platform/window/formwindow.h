@@ -4,11 +4,13 @@
 
 #include "platform/forms/display.h"
 #include "platform/forms/events.h"
+#include "platform/window/x11.h"
 
 #include <QCursor>
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace forms {
@@ -52,6 +54,8 @@ private:
     // return.
     enum class SystemMove { None, Asked, Running };
     SystemMove m_systemMove = SystemMove::None;
+    std::unique_ptr<DestroyWatch> m_destroyWatch;
+    bool m_destroyed = false; // another client destroyed the X11 window
 };
 
 } // namespace window

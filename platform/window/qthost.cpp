@@ -56,6 +56,7 @@ QtHost::QtHost(forms::EventQueue &events) : m_events(events)
         action.sa_flags = SA_RESTART;
         sigaction(SIGINT, &action, nullptr);
         sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGHUP, &action, nullptr); // the terminal or session went away
     }
 }
 
@@ -63,6 +64,7 @@ QtHost::~QtHost()
 {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     m_signalNotifier.reset();
     for (int &fd : signalPipe) {
         if (fd >= 0) ::close(fd);
@@ -74,13 +76,13 @@ std::uint32_t QtHost::tickCount() { return static_cast<std::uint32_t>(monotonicN
 
 void QtHost::deliverInput() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void QtHost::sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput)
+void QtHost::sleepUntil(std::uint32_t start, std::uint32_t offset, const std::function<bool()> &wakeWhen)
 {
     for (;;) {
         const std::int64_t now = monotonicNs();
         const std::uint32_t elapsed = platform::ticksBetween(start, static_cast<std::uint32_t>(now / 1'000'000));
         if (elapsed >= offset) return;
-        if (untilInput && !m_events.empty()) return;
+        if (wakeWhen()) return;
         // The due tick begins on a whole millisecond of the monotonic clock.
         const std::int64_t dueNs = (now / 1'000'000 + (offset - elapsed)) * 1'000'000;
         if (dueNs - now <= ExactTailNs) {

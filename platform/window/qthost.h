@@ -14,7 +14,7 @@ namespace window {
 
 // The real host: the monotonic clock in milliseconds, and sleeps that let Qt deliver the
 // display's input (into the form engine's queue, never to a handler) while they wait.
-// SIGINT and SIGTERM arrive as a close of the window.
+// SIGINT, SIGTERM and SIGHUP arrive as a close of the window.
 class QtHost final : public platform::Host {
 public:
     explicit QtHost(forms::EventQueue &events);
@@ -22,7 +22,7 @@ public:
 
     std::uint32_t tickCount() override;
     void deliverInput() override;
-    void sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput) override;
+    void sleepUntil(std::uint32_t start, std::uint32_t offset, const std::function<bool()> &wakeWhen) override;
     bool waitForInput() override;
 
 private:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/x11.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace window {
 namespace {
@@ -40,6 +42,31 @@ void skipTaskbar(QWidget &window)
     xcb_change_property(
         c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM, 32, 2, skip);
     xcb_flush(c);
+}
+
+DestroyWatch::DestroyWatch(QWidget &window, std::function<void()> destroyed) : m_destroyed(std::move(destroyed))
+{
+    if (!x11Connection()) return;
+    // Qt selects structure events on its top-level windows, DestroyNotify among them.
+    m_window = static_cast<std::uint32_t>(window.winId());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+DestroyWatch::~DestroyWatch()
+{
+    if (m_window) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (!m_window || eventType != "xcb_generic_event_t") return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+    if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window != m_window) return false;
+    m_window = 0; // once
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    m_destroyed();
+    return false;
 }
 
 void flushDisplay()

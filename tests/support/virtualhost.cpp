@@ -13,20 +13,17 @@ void VirtualHost::deliverInput()
     }
 }
 
-void VirtualHost::sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput)
+void VirtualHost::sleepUntil(std::uint32_t start, std::uint32_t offset, const std::function<bool()> &wakeWhen)
 {
     ++sleeps;
-    if (platform::ticksBetween(start, m_now) >= offset) return;
-    if (untilInput && !m_events.empty()) return;
+    if (platform::ticksBetween(start, m_now) >= offset || wakeWhen()) return;
     const std::uint32_t end = start + offset;
-    if (untilInput && !m_script.empty()) {
-        const std::uint32_t next = nextTick();
-        // Input scripted before the end wakes the sleep at its own tick.
-        if (static_cast<std::int32_t>(end - next) > 0) {
-            if (!due(next)) m_now = next;
-            deliverInput();
-            return;
-        }
+    // Input scripted before the end reaches the queue at its own tick, as through the window
+    // system, whether or not this sleep wakes for it.
+    while (!m_script.empty() && static_cast<std::int32_t>(end - nextTick()) > 0) {
+        if (!due(nextTick())) m_now = nextTick();
+        deliverInput();
+        if (wakeWhen()) return;
     }
     m_now = end;
 }

@@ -36,7 +36,7 @@ public:
     std::uint32_t tickCount() override { return m_now; }
     std::uint32_t time() const { return m_now; }
     void deliverInput() override;
-    void sleepUntil(std::uint32_t start, std::uint32_t offset, bool untilInput) override;
+    void sleepUntil(std::uint32_t start, std::uint32_t offset, const std::function<bool()> &wakeWhen) override;
     bool waitForInput() override;
 
     int sleeps = 0; // how often the program gave the processor back
