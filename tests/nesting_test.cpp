@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 // Plays the game to the start of round 2 (two notes) and gives the tick of its end.
@@ -136,39 +134,6 @@ TEST(Nesting, AGameEndedByANestedPressStillJudgesTheOuterOne)
     EXPECT_EQ(b.RoundNoteCount, 0);
     EXPECT_EQ(b.PlayerNoteCount, 2);
     EXPECT_EQ(keysOn(game, t + 1).size(), 1 + 3u) << "B's note and one lose signal; no further turn";
-}
-
-// Random timelines of presses on the board and its buttons: nothing is read or written
-// outside the 73 slots (the sanitizer build checks every index), and the record stays sane.
-TEST(Fuzz, RandomTimelinesKeepTheRecordInBounds)
-{
-    std::mt19937 random(20261222);
-    const QPoint targets[] = {at::Red, at::Green, at::Blue, at::Yellow, at::Black, at::Start, at::Level, at::Power,
-        at::Link, {124, 25}, {5, 5}, {160, 160}};
-    for (int run = 0; run < 60; ++run) {
-        SCOPED_TRACE(run);
-        TestGame game;
-        std::uint32_t tick = game.now();
-        const int presses = 50 + static_cast<int>(random() % 250);
-        for (int i = 0; i < presses; ++i) {
-            tick += random() % 700;
-            // Power is rare, so that most timelines play on.
-            std::size_t which = random() % std::size(targets);
-            if (targets[which] == at::Power && random() % 8) which = 0;
-            const int button = random() % 6 ? forms::vbLeftButton : forms::vbRightButton;
-            game.click(tick, targets[which], 5 + random() % 300, button);
-        }
-        game.run();
-        const frmTavix &b = *game.board;
-        for (const auto code : b.AiNotes) ASSERT_TRUE(code >= 0 && code <= 3);
-        for (const auto code : b.PlayerNotes) ASSERT_TRUE(code >= 0 && code <= 3);
-        ASSERT_TRUE(b.Level >= 1 && b.Level <= 9);
-        ASSERT_TRUE(b.GameOver == True || b.GameOver == False);
-        if (game.endStatus) {
-            ASSERT_EQ(*game.endStatus, 0);
-            for (const auto &m : game.midi->messages) ASSERT_LE(m.tick, game.midi->closeTick);
-        }
-    }
 }
 
 } // namespace

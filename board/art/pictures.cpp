@@ -5,18 +5,28 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <map>
+#include <string>
+
 namespace art {
 namespace {
 
 QImage load(const char *name, QImage::Format format)
 {
-    const QString path = QStringLiteral(":/tavix/art/") + QLatin1String(name);
-    QImage image(path);
-    // The pictures are part of the program; without them it was built wrong.
-    if (image.isNull()) qFatal("Tavix: picture %s is missing from the program", name);
-    image = image.convertToFormat(format);
-    image.setText(QStringLiteral("resource"), path); // where the window finds its sharper sets
-    return image;
+    // Decoded once: every board made later (the tests make thousands) shares the pixels, which
+    // are copied only if one of them is ever changed.
+    static std::map<std::string, QImage> decoded;
+    auto it = decoded.find(name);
+    if (it == decoded.end()) {
+        const QString path = QStringLiteral(":/tavix/art/") + QLatin1String(name);
+        QImage image(path);
+        // The pictures are part of the program; without them it was built wrong.
+        if (image.isNull()) qFatal("Tavix: picture %s is missing from the program", name);
+        image = image.convertToFormat(format);
+        image.setText(QStringLiteral("resource"), path); // where the window finds its sharper sets
+        it = decoded.emplace(name, image).first;
+    }
+    return it->second;
 }
 
 } // namespace

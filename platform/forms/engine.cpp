@@ -18,7 +18,7 @@ Engine *runningEngine = nullptr;
 
 class DepthGuard {
 public:
-    explicit DepthGuard(int &depth) : m_depth(depth) { ++depth; }
+    DepthGuard(int &depth, int &deepest) : m_depth(depth) { deepest = std::max(deepest, ++depth); }
     ~DepthGuard() { --m_depth; }
     DepthGuard(const DepthGuard &) = delete;
     DepthGuard &operator=(const DepthGuard &) = delete;
@@ -93,7 +93,7 @@ void Engine::DoEvents()
         const FormEvent e = m_events.front();
         m_events.pop_front();
         {
-            DepthGuard guard(m_nesting);
+            DepthGuard guard(m_nesting, m_deepest);
             dispatch(e);
         }
         m_host.deliverInput();
@@ -115,16 +115,22 @@ void Engine::serveCloseRequest()
     }
     const std::optional<QueuedClick> click = closingClick();
     if (!click) return;
-    const FormEvent press = m_events[click->press], release = m_events[click->release];
+    const FormEvent release = m_events[click->release];
     m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(click->release));
-    m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(click->press));
+    if (!click->press) {
+        DepthGuard guard(m_nesting, m_deepest);
+        dispatch(release);
+        return;
+    }
+    const FormEvent press = m_events[*click->press];
+    m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(*click->press));
     // Served as in its turn, when no button is held any more.
     Control *const heldBy = m_capture;
     const int held = m_buttonsHeld;
     m_capture = nullptr;
     m_buttonsHeld = 0;
     {
-        DepthGuard guard(m_nesting);
+        DepthGuard guard(m_nesting, m_deepest);
         dispatch(press);
         dispatch(release);
     }
@@ -135,6 +141,18 @@ void Engine::serveCloseRequest()
 std::optional<Engine::QueuedClick> Engine::closingClick() const
 {
     if (!m_form) return std::nullopt;
+    // The capture is on such a control: its left release, when inside, clicks it.
+    auto leftRelease = [this](std::size_t from) -> std::optional<std::size_t> {
+        for (std::size_t j = from; j < m_events.size(); ++j) {
+            if (m_events[j].kind == FormEvent::Kind::Press) return std::nullopt;
+            if (m_events[j].kind == FormEvent::Kind::Release && m_events[j].button == vbLeftButton) return j;
+        }
+        return std::nullopt;
+    };
+    if (m_capture && m_capture->closesForm && (m_buttonsHeld & vbLeftButton)) {
+        const auto j = leftRelease(0);
+        if (j && m_capture->rect().contains(pixelOf(m_events[*j].pos))) return QueuedClick{std::nullopt, *j};
+    }
     // The buttons down as each queued press comes to be served: those held now, then as the
     // queue presses and releases them.
     int down = m_capture ? m_buttonsHeld : 0;
@@ -148,14 +166,8 @@ std::optional<Engine::QueuedClick> Engine::closingClick() const
         const Control *target = m_form->controlAt(pixelOf(e.pos));
         if (!target || !target->closesForm) continue;
         // Its click: the next left release, inside, with no other press before it.
-        for (std::size_t j = i + 1; j < m_events.size(); ++j) {
-            const FormEvent &r = m_events[j];
-            if (r.kind == FormEvent::Kind::Press) break;
-            if (r.kind == FormEvent::Kind::Release && r.button == vbLeftButton) {
-                if (target->rect().contains(pixelOf(r.pos))) return QueuedClick{i, j};
-                break;
-            }
-        }
+        const auto j = leftRelease(i + 1);
+        if (j && target->rect().contains(pixelOf(m_events[*j].pos))) return QueuedClick{i, *j};
     }
     return std::nullopt;
 }

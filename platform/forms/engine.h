@@ -52,6 +52,7 @@ public:
     EventQueue &queue() { return m_events; }
     bool hasPending() const { return !m_events.empty(); }
     int depth() const { return m_nesting; }
+    int deepest() const { return m_deepest; } // the deepest nesting reached so far
     // False at the nesting bound, where DoEvents leaves every event queued.
     bool canDispatch() const { return m_nesting < MaxDepth; }
 
@@ -60,7 +61,8 @@ public:
     void DoEvents();
 
     // A close request waits in the queue: a close, or a whole left click (press and release
-    // inside) on a control that closes the form, pressed while no button is held. Either is
+    // inside) on a control that closes the form, pressed while no button is held, or the
+    // release that completes such a click already pressed. Either is
     // served ahead of everything queued, at every wait and at any depth, so that the program
     // ends at once however much input waits; the rest of the queue keeps its order.
     bool closeRequested() const;
@@ -78,8 +80,11 @@ private:
     void dispatch(const FormEvent &e);
     void press(const FormEvent &e);
     void releaseButton(const FormEvent &e);
+    // A click that closes the form, in the queue; without a press when it was served already
+    // and its control holds the capture.
     struct QueuedClick {
-        std::size_t press, release;
+        std::optional<std::size_t> press;
+        std::size_t release = 0;
     };
     std::optional<QueuedClick> closingClick() const;
 
@@ -91,6 +96,7 @@ private:
     Control *m_capture = nullptr;
     int m_buttonsHeld = 0;
     int m_nesting = 0;
+    int m_deepest = 0;
     bool m_unloading = false;
 };
 
