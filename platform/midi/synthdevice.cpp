@@ -3,34 +3,72 @@
 #include "platform/midi/synthdevice.h"
 
 #include "platform/midi/audiostream.h"
+#include "platform/midi/notemixer.h"
+#include "platform/midi/pulseoutput.h"
 #include "platform/midi/synthengine.h"
+#include "platform/midi/synthnotes.h"
+
+#include <mutex>
 
 namespace midi {
-namespace {
 
-bool isNoteOn(std::uint32_t message) { return (message & 0xF0) == 0x90 && (message & 0x7F0000) != 0; }
+struct SynthDevice::Parts {
+    explicit Parts(std::unique_ptr<SynthEngine> synth) : engine(std::move(synth)), notes(*engine), mixer(notes) { }
 
-} // namespace
+    std::unique_ptr<SynthEngine> engine;
+    SynthNotes notes;
+    NoteMixer mixer;
+    std::unique_ptr<PulseOutput> pulse;
 
-SynthDevice::SynthDevice(std::unique_ptr<SynthEngine> engine, std::unique_ptr<AudioStream> stream)
-    : m_engine(std::move(engine)), m_stream(std::move(stream))
-{ }
+    // Through SDL: the audio callback takes the messages at the start of each buffer.
+    std::unique_ptr<AudioStream> sdl;
+    std::mutex pendingLock;
+    std::vector<std::uint32_t> pending;
+    std::vector<std::uint32_t> taking;
+    std::int64_t rendered = 0;
+
+    void render(float *out, int frames)
+    {
+        {
+            std::lock_guard guard(pendingLock);
+            taking.swap(pending);
+        }
+        for (const std::uint32_t message : taking) mixer.play(message, rendered);
+        taking.clear();
+        mixer.mix(out, rendered, frames);
+        rendered += frames;
+    }
+};
+
+SynthDevice::SynthDevice(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) { }
 
 SynthDevice::~SynthDevice()
 {
-    m_engine->silence();
-    m_stream.reset();
-    m_engine.reset();
+    // The stream goes first: from then on nothing uses the mixer, the notes or the engine.
+    m_parts->pulse.reset();
+    m_parts->sdl.reset();
 }
 
 void SynthDevice::shortMessage(std::uint32_t message)
 {
-    // The message first, so that a stream opened for it renders the note from its first buffer.
-    m_engine->shortMessage(message);
-    if (isNoteOn(message)) m_stream->wake();
+    Parts &parts = *m_parts;
+    if (parts.pulse) {
+        parts.pulse->post(message);
+        return;
+    }
+    {
+        std::lock_guard guard(parts.pendingLock);
+        parts.pending.push_back(message);
+    }
+    if ((message & 0xF0) == 0x90 && (message & 0x7F0000) != 0) parts.sdl->wake();
 }
 
-bool SynthDevice::streamIsOpen() const { return m_stream->isDeviceOpen(); }
+bool SynthDevice::streamIsOpen() const
+{
+    return m_parts->pulse ? m_parts->pulse->isPlaying() : m_parts->sdl->isDeviceOpen();
+}
+
+const char *SynthDevice::outputName() const { return m_parts->pulse ? "PulseAudio" : "SDL"; }
 
 std::unique_ptr<Device> openSynthDevice(std::string &whyNot)
 {
@@ -41,11 +79,24 @@ std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &optio
 {
     auto engine = SynthEngine::open(options.soundFonts, whyNot);
     if (!engine) return nullptr;
-    SynthEngine *synth = engine.get();
-    auto stream =
-        AudioStream::open([synth](float *out, int frames) { synth->render(out, frames); }, options.idleTime, whyNot);
-    if (!stream) return nullptr;
-    return std::make_unique<SynthDevice>(std::move(engine), std::move(stream));
+    auto parts = std::make_unique<SynthDevice::Parts>(std::move(engine));
+    std::string serverWhyNot;
+    if (options.soundServer) {
+        PulseOutput::Options pulseOptions;
+        pulseOptions.sampleRate = SynthEngine::sampleRate;
+        pulseOptions.idleTime = options.idleTime;
+        parts->pulse = PulseOutput::open(parts->mixer, pulseOptions, serverWhyNot);
+    }
+    if (!parts->pulse) {
+        SynthDevice::Parts *self = parts.get();
+        parts->sdl =
+            AudioStream::open([self](float *out, int frames) { self->render(out, frames); }, options.idleTime, whyNot);
+        if (!parts->sdl) {
+            if (!serverWhyNot.empty()) whyNot += " (no sound server: " + serverWhyNot + ")";
+            return nullptr;
+        }
+    }
+    return std::make_unique<SynthDevice>(std::move(parts));
 }
 
 } // namespace midi

@@ -13,43 +13,44 @@
 
 namespace midi {
 
-class AudioStream;
-class SynthEngine;
-
 struct SynthDeviceOptions {
     // Soundfonts to try, best first.
     std::vector<std::string> soundFonts = defaultSoundFontCandidates();
-    // Silence after which the sound stream closes its device until the next note-on.
+    // Silence after which the sound stream stops until the next note-on.
     std::chrono::milliseconds idleTime{2000};
+    // Play through the sound server's own client (PulseAudio, or PipeWire's PulseAudio
+    // service) when one runs; otherwise, or when false, through SDL2's audio (ALSA).
+    bool soundServer = true;
 };
 
-// The real MIDI output: an embedded General MIDI synthesizer (FluidSynth) played through an
-// SDL2 audio stream. A note-on reopens the stream if it was closed for idleness, so it is heard
-// within a few milliseconds either way; the message itself never waits for the audio thread.
+// The real MIDI output: an embedded General MIDI synthesizer (FluidSynth, without reverb and
+// chorus) whose notes are rendered once each and mixed (NoteMixer), played on the sound
+// server's stream (PulseOutput, heard within a few milliseconds) or, where no server runs,
+// through an SDL2 audio stream. A message never waits for the sound's thread.
 class SynthDevice final : public Device {
 public:
-    SynthDevice(std::unique_ptr<SynthEngine> engine, std::unique_ptr<AudioStream> stream);
-    // Silences every voice, stops the stream from rendering and frees the synth, then its
-    // settings; the stream's device finishes closing in the background. Returns within
-    // a millisecond or so.
+    struct Parts;
+    explicit SynthDevice(std::unique_ptr<Parts> parts);
+    // Silences every voice at once and ends the stream; never waits for the sound server.
     ~SynthDevice() override;
 
     void shortMessage(std::uint32_t message) override;
 
-    // Whether the sound stream's device is open now (false while closed for idleness).
+    // Whether the sound stream plays now (false while stopped for idleness).
     bool streamIsOpen() const;
+    // "PulseAudio" or "SDL".
+    const char *outputName() const;
 
 private:
-    std::unique_ptr<SynthEngine> m_engine;
-    std::unique_ptr<AudioStream> m_stream;
+    std::unique_ptr<Parts> m_parts;
 };
 
 // Opens the output with the default soundfonts. On failure (no soundfont, no audio device)
 // returns null with a one-line reason in `whyNot`, printing nothing.
 std::unique_ptr<Device> openSynthDevice(std::string &whyNot);
 
-// The same with chosen soundfonts and idle time. The soundfont is looked for before any audio is
-// touched, so a missing soundfont fails the same way with or without a sound device.
+// The same with chosen options. The soundfont is looked for before any audio is touched, so a
+// missing soundfont fails the same way with or without a sound device.
 std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &options, std::string &whyNot);
 
 } // namespace midi

@@ -82,6 +82,11 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
     // Messages arrive on the game's thread while rendering runs on the audio thread.
     fluid_settings_setint(settings, "synth.threadsafe-api", 1);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
+    // No reverb or chorus: their effect units run on the sum of every note even in silence, and
+    // without them the output is the plain sum of the notes, which lets each note be rendered
+    // once and mixed.
+    fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
 
     handles->synth = new_fluid_synth(settings);
     if (!handles->synth) {

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/notemixer.h"
+
+#include <algorithm>
+
+namespace midi {
+namespace {
+
+// Adds the stereo frames of `audio` (frame 0 = the note-on at `on`) that fall in [begin, end)
+// to `out`, whose first frame is `from`.
+void addFrames(
+    const NoteAudio &audio, std::int64_t on, float *out, std::int64_t from, std::int64_t begin, std::int64_t end)
+{
+    begin = std::max(begin, on + audio.first);
+    end = std::min(end, on + audio.end());
+    if (begin >= end) return;
+    const float *in = audio.frames.data() + (begin - on - audio.first) * 2;
+    float *to = out + (begin - from) * 2;
+    for (std::int64_t i = 0, n = (end - begin) * 2; i < n; ++i) to[i] += in[i];
+}
+
+} // namespace
+
+NoteMixer::NoteMixer(NoteSource &source) : m_source(source) { }
+
+std::int64_t NoteMixer::place(std::int64_t frame)
+{
+    m_lastEvent = std::max(m_lastEvent, frame);
+    return m_lastEvent;
+}
+
+bool NoteMixer::play(std::uint32_t message, std::int64_t frame)
+{
+    const int status = int(message & 0xF0);
+    const int channel = int(message & 0x0F);
+    const int data1 = int((message >> 8) & 0x7F);
+    const int data2 = int((message >> 16) & 0x7F);
+    switch (status) {
+    case 0x90:
+        if (data2 == 0) {
+            noteOff(channel, data1, frame);
+            return false;
+        }
+        noteOn(NoteKey{channel, data1, data2, m_programs[std::size_t(channel)]}, frame);
+        return true;
+    case 0x80: noteOff(channel, data1, frame); return false;
+    case 0xC0: m_programs[std::size_t(channel)] = data1; return false;
+    case 0xB0:
+        if (data1 == 120) {
+            place(frame);
+            std::erase_if(m_notes, [channel](const Note &note) { return note.key.channel == channel; });
+        } else if (data1 == 123) {
+            allNotesOff(channel, frame);
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void NoteMixer::release(Note &note, std::int64_t frame)
+{
+    if (note.releaseAt != never) return;
+    const std::int64_t block = NoteSource::blockFrames;
+    const std::int64_t heldFrames = (frame - note.on + block - 1) / block * block;
+    note.releaseAt = note.on + heldFrames;
+    note.release = m_source.released(note.key, heldFrames);
+}
+
+void NoteMixer::noteOn(const NoteKey &key, std::int64_t frame)
+{
+    frame = place(frame);
+    for (Note &note : m_notes) {
+        if (note.key.channel == key.channel && note.key.key == key.key) release(note, frame);
+    }
+    Note note;
+    note.key = key;
+    note.on = frame;
+    m_notes.push_back(std::move(note));
+}
+
+void NoteMixer::noteOff(int channel, int key, std::int64_t frame)
+{
+    frame = place(frame);
+    for (Note &note : m_notes) {
+        if (note.key.channel == channel && note.key.key == key) release(note, frame);
+    }
+}
+
+void NoteMixer::allNotesOff(int channel, std::int64_t frame)
+{
+    frame = place(frame);
+    for (Note &note : m_notes) {
+        if (channel < 0 || note.key.channel == channel) release(note, frame);
+    }
+}
+
+void NoteMixer::silence() { m_notes.clear(); }
+
+std::int64_t NoteMixer::endOf(const Note &note)
+{
+    if (note.release) return note.on + note.release->end();
+    if (note.held && note.held->whole) return note.on + note.held->end();
+    return never;
+}
+
+void NoteMixer::forget(std::int64_t before)
+{
+    std::erase_if(m_notes, [before](const Note &note) { return endOf(note) <= before; });
+}
+
+void NoteMixer::add(Note &note, float *out, std::int64_t from, int frames)
+{
+    const std::int64_t to = from + frames;
+    // The held part: from the note-on up to its release, or for as long as it is held.
+    const std::int64_t heldEnd = std::min(note.releaseAt, to);
+    if (note.on < heldEnd) {
+        if (!note.held || (!note.held->whole && note.held->end() < heldEnd - note.on)) {
+            // Twice what is needed now and a second more, so that a long hold renders seldom.
+            note.held = m_source.held(note.key, 2 * (heldEnd - note.on) + 44100);
+        }
+        addFrames(*note.held, note.on, out, from, from, heldEnd);
+    }
+    if (note.release) addFrames(*note.release, note.on, out, from, from, to);
+}
+
+void NoteMixer::mix(float *out, std::int64_t from, int frames)
+{
+    std::fill_n(out, std::size_t(frames) * 2, 0.0f);
+    forget(from);
+    for (Note &note : m_notes) add(note, out, from, frames);
+}
+
+std::int64_t NoteMixer::silentFrom() const
+{
+    std::int64_t end = beginning;
+    for (const Note &note : m_notes) end = std::max(end, endOf(note));
+    return end;
+}
+
+} // namespace midi

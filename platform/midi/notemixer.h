@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/midi/notesource.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace midi {
+
+// The synthesizer's voices laid out on a timeline of frames: each note is its source's sound,
+// placed at its note-on and switched to its release at its note-off, and the output is their
+// sum. With no effect shared across notes (no reverb, no chorus) this is what a synthesizer
+// playing the same events makes, so any stretch of the timeline can be mixed again after an
+// event changed it, and sounds the same as the first time.
+//
+// Events come in timeline order: one placed before an earlier event is moved to that event.
+class NoteMixer {
+public:
+    static constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int64_t beginning = std::numeric_limits<std::int64_t>::min();
+
+    explicit NoteMixer(NoteSource &source);
+
+    // A MIDI short message (status in bits 0-7, data in 8-15 and 16-23) at `frame`: note-on
+    // (velocity 0 is a note-off), note-off, program change (for the channel's next notes),
+    // controllers 120 (all sound off) and 123 (all notes off). Anything else changes nothing.
+    // Returns true for a note-on.
+    bool play(std::uint32_t message, std::int64_t frame);
+
+    // A note-on at `frame`. A note of the same channel and key still held is released there,
+    // as a synthesizer does when a key is struck again.
+    void noteOn(const NoteKey &note, std::int64_t frame);
+    // Releases every held note of that channel and key at `frame`.
+    void noteOff(int channel, int key, std::int64_t frame);
+    // Releases every held note (of one channel, or all with -1) at `frame`.
+    void allNotesOff(int channel, std::int64_t frame);
+    // Drops every note at once, with no release.
+    void silence();
+    // Forgets the notes that are silent from `before` on.
+    void forget(std::int64_t before);
+
+    // Writes the sum of every note over [from, from + frames) into `out` (stereo frames), and
+    // forgets the notes that ended before `from`.
+    void mix(float *out, std::int64_t from, int frames);
+
+    // The first frame from which everything is silent: `never` while a note is held,
+    // `beginning` when there is no note at all.
+    std::int64_t silentFrom() const;
+    std::size_t noteCount() const { return m_notes.size(); }
+    // The frame of the latest event so far.
+    std::int64_t lastEvent() const { return m_lastEvent; }
+
+private:
+    struct Note {
+        NoteKey key;
+        std::int64_t on = 0;
+        std::int64_t releaseAt = never; // the note-off, moved onto the note's grid of blocks
+        std::shared_ptr<const NoteAudio> held;
+        std::shared_ptr<const NoteAudio> release;
+    };
+
+    std::int64_t place(std::int64_t frame);
+    void release(Note &note, std::int64_t frame);
+    void add(Note &note, float *out, std::int64_t from, int frames);
+    static std::int64_t endOf(const Note &note);
+
+    NoteSource &m_source;
+    std::vector<Note> m_notes;
+    std::array<int, 16> m_programs{};
+    std::int64_t m_lastEvent = beginning;
+};
+
+} // namespace midi

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/streamplayer.h"
+
+#include "platform/midi/notemixer.h"
+
+#include <algorithm>
+
+namespace midi {
+
+StreamPlayer::StreamPlayer(NoteMixer &mixer, ServerStream &stream, const Timing &timing, Clock::time_point now)
+    : m_mixer(mixer), m_stream(stream), m_timing(timing), m_clockTime(now), m_lastAttempt(now)
+{ }
+
+std::int64_t StreamPlayer::framesIn(Clock::duration time) const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(time).count() * m_timing.sampleRate / 1000000;
+}
+
+std::int64_t StreamPlayer::byClock(Clock::time_point time) const { return m_clockFrame + framesIn(time - m_clockTime); }
+
+void StreamPlayer::followClock(std::int64_t frame, Clock::time_point now)
+{
+    m_clockFrame = frame;
+    m_clockTime = now;
+}
+
+std::int64_t StreamPlayer::firstChangeable() { return playing() ? playingNow() + m_timing.marginFrames : m_end; }
+
+std::int64_t StreamPlayer::place(const Message &message, Clock::time_point now)
+{
+    const std::int64_t latest = std::max(m_end, m_mixer.lastEvent());
+    switch (m_state) {
+    case State::Playing:
+    case State::Draining: {
+        const std::int64_t wanted = playingNow() - framesIn(now - message.sent) + m_timing.marginFrames;
+        return std::min(std::max({wanted, firstChangeable(), m_mixer.lastEvent()}), latest);
+    }
+    case State::Idle: return latest;
+    case State::Connecting:
+    case State::Lost: break;
+    }
+    return std::max(byClock(message.sent), m_mixer.lastEvent());
+}
+
+void StreamPlayer::writeMix(std::int64_t from, std::int64_t to)
+{
+    if (to <= from) return;
+    const int frames = int(to - from);
+    m_buffer.resize(std::size_t(frames) * 2);
+    m_mixer.mix(m_buffer.data(), from, frames);
+    m_stream.write(from - m_base, m_buffer.data(), frames);
+}
+
+void StreamPlayer::append(std::int64_t frames)
+{
+    writeMix(m_end, m_end + frames);
+    m_end += frames;
+}
+
+void StreamPlayer::startPlaying()
+{
+    append(m_timing.queuedFrames);
+    m_stream.setCorked(false);
+    m_state = State::Playing;
+}
+
+void StreamPlayer::streamReady(Clock::time_point now)
+{
+    // A new stream's frame 0 is where the clock has got to: what sounds on goes on from there.
+    m_base = m_everReady ? std::max(byClock(now), m_mixer.lastEvent()) : 0;
+    m_everReady = true;
+    m_end = m_base;
+    m_state = State::Idle;
+    followClock(m_end, now);
+    if (m_mixer.silentFrom() > m_base) startPlaying();
+}
+
+void StreamPlayer::streamLost(Clock::time_point now)
+{
+    // The clock goes on from the last frame known to play (or from the end, if idle).
+    if (m_state == State::Idle) followClock(m_end, now);
+    m_state = State::Lost;
+}
+
+void StreamPlayer::writable(std::int64_t frames, Clock::time_point now)
+{
+    if (m_state != State::Playing) return;
+    const std::int64_t playingFrame = playingNow();
+    followClock(playingFrame, now);
+    if (m_mixer.silentFrom() <= playingFrame - m_timing.idleFrames) {
+        // Let what is queued (silence) play out; the underflow then corks the stream.
+        m_state = State::Draining;
+        return;
+    }
+    append(frames);
+}
+
+void StreamPlayer::underflow(Clock::time_point now)
+{
+    if (m_state != State::Draining) return;
+    m_stream.setCorked(true);
+    m_state = State::Idle;
+    followClock(m_end, now);
+}
+
+void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now)
+{
+    std::int64_t changedFrom = NoteMixer::never;
+    bool noteOn = false;
+    for (const Message &message : messages) {
+        const std::int64_t frame = place(message, now);
+        noteOn = m_mixer.play(message.value, frame) || noteOn;
+        changedFrom = std::min(changedFrom, frame);
+        if (!playing() && m_state != State::Idle) m_mixer.forget(frame);
+    }
+    switch (m_state) {
+    case State::Draining:
+        if (noteOn) {
+            m_state = State::Playing;
+            // Top the queue up again: it was left to run down.
+            append(std::max<std::int64_t>(0, playingNow() + m_timing.queuedFrames - m_end));
+        }
+        [[fallthrough]];
+    case State::Playing: writeMix(std::max(changedFrom, firstChangeable()), m_end); break;
+    case State::Idle:
+        if (noteOn) startPlaying();
+        break;
+    case State::Lost:
+        if (noteOn && now - m_lastAttempt >= m_timing.retryAfter) {
+            m_lastAttempt = now;
+            m_state = State::Connecting;
+            m_stream.reconnect();
+        }
+        break;
+    case State::Connecting: break;
+    }
+}
+
+void StreamPlayer::silence(Clock::time_point)
+{
+    m_mixer.silence();
+    if (playing()) writeMix(firstChangeable(), m_end);
+}
+
+} // namespace midi

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace midi {
+
+class NoteMixer;
+
+// A sound server's playback stream as the player drives it, counted in the stream's own frames
+// (0 is its first frame). Its calls return at once; what they start is answered through the
+// player's streamReady and streamLost.
+class ServerStream {
+public:
+    virtual ~ServerStream() = default;
+    // The frame playing now, from the server's timing. Asked only while the stream plays.
+    virtual std::int64_t playingFrame() = 0;
+    // Writes frames [at, at + count) (stereo). `at` is never past the end written so far; the
+    // end is at + count afterwards. Frames the server has already played are dropped by it.
+    virtual void write(std::int64_t at, const float *frames, int count) = 0;
+    virtual void setCorked(bool corked) = 0;
+    // Connects again after the stream was lost.
+    virtual void reconnect() = 0;
+};
+
+// Plays a note mixer into a server's stream: keeps about `queuedFrames` queued while something
+// sounds, and after every batch of events writes the queued part again from the first frame
+// the server can still change, so a note is heard within milliseconds however much is queued.
+// An event is placed where the stream was playing when it was sent, plus a margin; never
+// before what can still change, so nothing is ever cut short or played late.
+//
+// After `idleFrames` of silence the queue plays out and the stream is corked: no wake-ups at
+// all until the next note-on. When the stream is lost, events still go to the mixer on a
+// timeline that follows the clock, and a note-on asks for a new connection (at most once per
+// `retryAfter`): once it is there, the notes still sounding are heard from where they have
+// got to, and nothing that was due meanwhile is played late.
+//
+// Every call comes from the stream's one thread.
+class StreamPlayer {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Timing {
+        int sampleRate = 44100;
+        std::int64_t queuedFrames = 4410;
+        std::int64_t marginFrames = 88;
+        std::int64_t idleFrames = 88200;
+        Clock::duration retryAfter = std::chrono::milliseconds(500);
+    };
+    struct Message {
+        std::uint32_t value;
+        Clock::time_point sent;
+    };
+    enum class State { Connecting, Idle, Playing, Draining, Lost };
+
+    StreamPlayer(NoteMixer &mixer, ServerStream &stream, const Timing &timing, Clock::time_point now);
+
+    State state() const { return m_state; }
+    // The timeline frame the next append writes, and the stream's frame 0 on the timeline.
+    std::int64_t end() const { return m_end; }
+    std::int64_t base() const { return m_base; }
+
+    // A stream is ready (the first one, or a new one after a loss): corked, at its frame 0.
+    void streamReady(Clock::time_point now);
+    void streamLost(Clock::time_point now);
+    // The server asks for `frames` more.
+    void writable(std::int64_t frames, Clock::time_point now);
+    // The queue ran dry.
+    void underflow(Clock::time_point now);
+    void play(std::span<const Message> messages, Clock::time_point now);
+    // Ends every sound at once: what is queued is written again as silence.
+    void silence(Clock::time_point now);
+
+private:
+    std::int64_t framesIn(Clock::duration time) const;
+    std::int64_t byClock(Clock::time_point time) const;
+    void followClock(std::int64_t frame, Clock::time_point now);
+    bool playing() const { return m_state == State::Playing || m_state == State::Draining; }
+    std::int64_t playingNow() { return m_base + m_stream.playingFrame(); }
+    std::int64_t firstChangeable();
+    std::int64_t place(const Message &message, Clock::time_point now);
+    void startPlaying();
+    void append(std::int64_t frames);
+    void writeMix(std::int64_t from, std::int64_t to);
+
+    NoteMixer &m_mixer;
+    ServerStream &m_stream;
+    Timing m_timing;
+    State m_state = State::Connecting;
+    bool m_everReady = false;
+    std::int64_t m_base = 0;
+    std::int64_t m_end = 0;
+    // Where the timeline is by the clock while no stream plays: at `m_clockFrame` at `m_clockTime`.
+    std::int64_t m_clockFrame = 0;
+    Clock::time_point m_clockTime;
+    Clock::time_point m_lastAttempt;
+    std::vector<float> m_buffer;
+};
+
+} // namespace midi

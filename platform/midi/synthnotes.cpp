@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/synthnotes.h"
+
+#include "platform/midi/synthengine.h"
+
+#include <tuple>
+
+namespace midi {
+namespace {
+
+auto tied(const NoteKey &note) { return std::tie(note.channel, note.key, note.velocity, note.program); }
+
+std::uint32_t message(int status, int channel, int data1, int data2 = 0)
+{
+    return std::uint32_t(status | channel) | std::uint32_t(data1) << 8 | std::uint32_t(data2) << 16;
+}
+
+// A release still sounding after this long (some instruments ring for a minute) is cut here.
+constexpr std::int64_t longestRelease = 20 * 44100;
+
+} // namespace
+
+bool SynthNotes::KeyLess::operator()(const NoteKey &a, const NoteKey &b) const { return tied(a) < tied(b); }
+
+bool SynthNotes::ReleaseLess::operator()(const ReleaseKey &a, const ReleaseKey &b) const
+{
+    return std::tuple_cat(tied(a.first), std::tie(a.second)) < std::tuple_cat(tied(b.first), std::tie(b.second));
+}
+
+SynthNotes::SynthNotes(SynthEngine &engine, std::size_t releasesKept) : m_engine(engine), m_releasesKept(releasesKept)
+{ }
+
+void SynthNotes::strike(const NoteKey &note)
+{
+    ++m_renders;
+    m_engine.silence();
+    m_engine.shortMessage(message(0xC0, note.channel, note.program));
+    m_engine.shortMessage(message(0x90, note.channel, note.key, note.velocity));
+}
+
+bool SynthNotes::renderBlocks(std::int64_t frames, std::vector<float> *out)
+{
+    float block[NoteSource::blockFrames * 2];
+    for (std::int64_t done = 0; done < frames; done += NoteSource::blockFrames) {
+        m_engine.render(block, NoteSource::blockFrames);
+        if (out) out->insert(out->end(), block, block + NoteSource::blockFrames * 2);
+        if (m_engine.activeVoiceCount() == 0) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<const NoteAudio> SynthNotes::held(const NoteKey &note, std::int64_t frames)
+{
+    auto &kept = m_held[note];
+    if (kept && (kept->whole || kept->end() >= frames)) return kept;
+    auto audio = std::make_shared<NoteAudio>();
+    audio->frames.reserve(std::size_t(frames + NoteSource::blockFrames) * 2);
+    strike(note);
+    audio->whole = renderBlocks(frames, &audio->frames);
+    m_engine.silence();
+    kept = std::move(audio);
+    return kept;
+}
+
+std::shared_ptr<const NoteAudio> SynthNotes::released(const NoteKey &note, std::int64_t heldFrames)
+{
+    const ReleaseKey key{note, heldFrames};
+    if (const auto it = m_releases.find(key); it != m_releases.end()) {
+        m_releaseOrder.splice(m_releaseOrder.begin(), m_releaseOrder, it->second.second);
+        return it->second.first;
+    }
+    auto audio = std::make_shared<NoteAudio>();
+    audio->first = heldFrames;
+    strike(note);
+    // The hold again, unheard, so that the release starts from exactly the held note's state.
+    if (renderBlocks(heldFrames, nullptr)) {
+        audio->whole = true;
+    } else {
+        m_engine.shortMessage(message(0x80, note.channel, note.key));
+        renderBlocks(longestRelease, &audio->frames);
+        audio->whole = true;
+    }
+    m_engine.silence();
+    m_releaseOrder.push_front(key);
+    m_releases.emplace(key, Kept{audio, m_releaseOrder.begin()});
+    if (m_releases.size() > m_releasesKept) {
+        m_releases.erase(m_releaseOrder.back());
+        m_releaseOrder.pop_back();
+    }
+    return audio;
+}
+
+} // namespace midi

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/midi/notesource.h"
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace midi {
+
+class SynthEngine;
+
+// Notes rendered by the synthesizer one at a time, each from a silent synthesizer, and kept
+// for the next time they are struck: each held note once (and longer when a longer hold needs
+// it), each release once per length of hold, the latest `releasesKept` of them. Rendering a
+// note takes about a thousandth of its length. Used from one thread at a time; the engine is
+// used for nothing else meanwhile.
+class SynthNotes final : public NoteSource {
+public:
+    explicit SynthNotes(SynthEngine &engine, std::size_t releasesKept = 32);
+
+    std::shared_ptr<const NoteAudio> held(const NoteKey &note, std::int64_t frames) override;
+    std::shared_ptr<const NoteAudio> released(const NoteKey &note, std::int64_t heldFrames) override;
+
+    // How many notes were rendered so far (the rest came from what was kept).
+    int renderCount() const { return m_renders; }
+
+private:
+    void strike(const NoteKey &note);
+    // Renders whole blocks until at least `frames` are done or every voice has ended, adding
+    // them to `out` if it is not null. Returns whether the voices ended.
+    bool renderBlocks(std::int64_t frames, std::vector<float> *out);
+
+    struct KeyLess {
+        bool operator()(const NoteKey &a, const NoteKey &b) const;
+    };
+    using ReleaseKey = std::pair<NoteKey, std::int64_t>;
+    struct ReleaseLess {
+        bool operator()(const ReleaseKey &a, const ReleaseKey &b) const;
+    };
+    using Kept = std::pair<std::shared_ptr<const NoteAudio>, std::list<ReleaseKey>::iterator>;
+
+    SynthEngine &m_engine;
+    std::size_t m_releasesKept;
+    std::map<NoteKey, std::shared_ptr<const NoteAudio>, KeyLess> m_held;
+    std::list<ReleaseKey> m_releaseOrder; // the most recently used first
+    std::map<ReleaseKey, Kept, ReleaseLess> m_releases;
+    int m_renders = 0;
+};
+
+} // namespace midi
