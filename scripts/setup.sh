@@ -10,7 +10,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev l
        qt6-wayland)
 tests=(googletest libgtest-dev xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
        python3 python3-numpy libx11-dev
-       weston libweston-10-dev)
+       weston libweston-10-dev
+       dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
 
 wanted=("${build[@]}")
 [ "${1:-play}" = test ] && wanted+=("${tests[@]}")

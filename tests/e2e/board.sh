@@ -30,6 +30,12 @@ extents=$(xprop -id "$WIN" _NET_FRAME_EXTENTS)
 (( (WX == 455 || WX == 456) && WY >= 327 && WY <= 329 )) ||
     fail "the window should be centred at (455 or 456, 328); it is at ($WX, $WY)"
 
+# --- the X11 class that the desktop entry's StartupWMClass names ------------------------------
+class=$(xprop -id "$WIN" WM_CLASS)
+wanted=$(sed -n 's/^StartupWMClass=//p' "$E2E_DIR/../../data/org.tavix.Tavix.desktop")
+[[ -n $wanted && $class == *", \"$wanted\"" ]] ||
+    fail "the window's WM_CLASS should end in the desktop entry's StartupWMClass '$wanted'; it is: $class"
+
 # --- no taskbar entry --------------------------------------------------------------------
 state=$(xprop -id "$WIN" _NET_WM_STATE)
 [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||

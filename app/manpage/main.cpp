@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the manual page: `tavix-manpage TEMPLATE OUTPUT` copies the template and puts the
+// program's options and further help sections, taken from the same table as --help, in place
+// of its lines "@OPTIONS@" and "@SECTIONS@", and the version, date and bug address in place of
+// @VERSION@, @DATE@ and @BUG_URL@.
+#include "app/options.h"
+
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Text as roff shows it literally: a backslash and a minus escaped, and no line starting with
+// a control character.
+std::string roff(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') {
+            out += "\\e";
+        } else if (c == '-') {
+            out += "\\-";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+// A line of --help as a sentence of the page: "show this help and exit" becomes "Show this
+// help and exit."
+std::string sentence(std::string_view text)
+{
+    std::string out = roff(text);
+    if (!out.empty()) out[0] = char(std::toupper(static_cast<unsigned char>(out[0])));
+    return out + ".";
+}
+
+std::string optionsPart()
+{
+    std::string out;
+    for (const app::OptionSpec &spec : app::optionTable()) {
+        out += ".TP\n";
+        if (spec.shortName) out += "\\fB\\-" + roff(std::string(1, spec.shortName)) + "\\fR, ";
+        out += "\\fB" + roff(spec.name) + "\\fR";
+        if (!spec.valueName.empty()) out += " \\fI" + roff(spec.valueName) + "\\fR";
+        out += "\n" + sentence(spec.help) + "\n";
+    }
+    return out;
+}
+
+std::string sectionsPart()
+{
+    std::string out;
+    for (const app::HelpSection &section : app::helpSections()) {
+        std::string title;
+        for (const char c : section.title) title += char(std::toupper(static_cast<unsigned char>(c)));
+        out += ".SH " + roff(title) + "\n";
+        for (const app::HelpItem &item : section.items) {
+            out += ".TP\n\\fB" + roff(item.term) + "\\fR\n" + sentence(item.text) + "\n";
+        }
+    }
+    return out;
+}
+
+void replaceAll(std::string &text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::cerr << "usage: tavix-manpage TEMPLATE OUTPUT\n";
+        return 2;
+    }
+    std::ifstream in(argv[1]);
+    if (!in) {
+        std::cerr << "tavix-manpage: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    std::ostringstream page;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "@OPTIONS@") {
+            page << optionsPart();
+        } else if (line == "@SECTIONS@") {
+            page << sectionsPart();
+        } else {
+            page << line << "\n";
+        }
+    }
+    std::string text = page.str();
+    replaceAll(text, "@VERSION@", TAVIX_VERSION);
+    replaceAll(text, "@DATE@", TAVIX_RELEASE_DATE);
+    replaceAll(text, "@BUG_URL@", TAVIX_BUG_URL);
+    std::ofstream out(argv[2]);
+    out << text;
+    if (!out.flush()) {
+        std::cerr << "tavix-manpage: cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}
