@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh play
 cmake --preset default >/dev/null
 cmake --build --preset default --target tavix
-exec build/default/tavix
+exec build/default/app/tavix "$@"
