@@ -1,0 +1,352 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sequencer port output against a stand-in for the kernel's sequencer that writes down
+// what it is asked to do; and the real sequencer, as far as this machine has one.
+#include "platform/midi/sequencerdevice.h"
+#include "platform/midi/sequencerports.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using midi::SequencerPort;
+
+constexpr unsigned In = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+constexpr unsigned Out = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+
+// What the stand-in holds and what it was asked.
+struct Kernel {
+    std::vector<SequencerPort> ports;
+    int openError = 0; // a negative errno makes opening fail
+    int createResult = 5; // our port's number, or a negative errno
+    int connectResult = 0;
+    std::function<std::uint32_t()> clock = [] { return 0u; };
+
+    struct Created {
+        std::string name;
+        unsigned capability, type;
+    };
+    std::vector<Created> created;
+    std::vector<std::string> connections; // "ourPort>client:port"
+    struct Sent {
+        std::uint32_t tick;
+        snd_seq_event_t event;
+        std::vector<unsigned char> sysex;
+    };
+    std::vector<Sent> sent;
+    int opens = 0, closes = 0;
+    std::size_t sentBeforeClose = 0;
+};
+
+class StandIn final : public midi::Sequencer {
+public:
+    explicit StandIn(std::shared_ptr<Kernel> kernel) : m_kernel(std::move(kernel)) { ++m_kernel->opens; }
+    ~StandIn() override
+    {
+        ++m_kernel->closes;
+        m_kernel->sentBeforeClose = m_kernel->sent.size();
+    }
+    std::vector<SequencerPort> ports() override { return m_kernel->ports; }
+    int createPort(const std::string &name, unsigned capability, unsigned type) override
+    {
+        m_kernel->created.push_back({name, capability, type});
+        return m_kernel->createResult;
+    }
+    int connectTo(int ourPort, int client, int port) override
+    {
+        if (m_kernel->connectResult == 0)
+            m_kernel->connections.push_back(
+                std::to_string(ourPort) + ">" + std::to_string(client) + ":" + std::to_string(port));
+        return m_kernel->connectResult;
+    }
+    int send(const snd_seq_event_t &event) override
+    {
+        std::vector<unsigned char> sysex;
+        if (event.type == SND_SEQ_EVENT_SYSEX) {
+            const auto *bytes = static_cast<const unsigned char *>(event.data.ext.ptr);
+            sysex.assign(bytes, bytes + event.data.ext.len);
+        }
+        m_kernel->sent.push_back({m_kernel->clock(), event, sysex});
+        return 0;
+    }
+
+private:
+    std::shared_ptr<Kernel> m_kernel;
+};
+
+midi::SequencerOpener standIn(std::shared_ptr<Kernel> kernel)
+{
+    return [kernel](std::string &whyNot) -> std::unique_ptr<midi::Sequencer> {
+        if (kernel->openError < 0) {
+            whyNot = "cannot open the ALSA sequencer: " + std::string(snd_strerror(kernel->openError));
+            return nullptr;
+        }
+        return std::make_unique<StandIn>(kernel);
+    };
+}
+
+// A sent event as a line: "ch1 on36 v127", "ch1 cc7=100", "sysex F0 7E 7F 09 01 F7".
+std::string text(const Kernel::Sent &sent)
+{
+    const auto &e = sent.event;
+    const auto channel = [](int c) { return "ch" + std::to_string(c + 1) + " "; };
+    switch (e.type) {
+    case SND_SEQ_EVENT_NOTEON:
+        return channel(e.data.note.channel) + "on" + std::to_string(e.data.note.note) + " v" +
+            std::to_string(e.data.note.velocity);
+    case SND_SEQ_EVENT_NOTEOFF:
+        return channel(e.data.note.channel) + "off" + std::to_string(e.data.note.note) + " v" +
+            std::to_string(e.data.note.velocity);
+    case SND_SEQ_EVENT_KEYPRESS:
+        return channel(e.data.note.channel) + "keypress" + std::to_string(e.data.note.note) + "=" +
+            std::to_string(e.data.note.velocity);
+    case SND_SEQ_EVENT_CONTROLLER:
+        return channel(e.data.control.channel) + "cc" + std::to_string(e.data.control.param) + "=" +
+            std::to_string(e.data.control.value);
+    case SND_SEQ_EVENT_PGMCHANGE:
+        return channel(e.data.control.channel) + "program " + std::to_string(e.data.control.value);
+    case SND_SEQ_EVENT_CHANPRESS:
+        return channel(e.data.control.channel) + "pressure " + std::to_string(e.data.control.value);
+    case SND_SEQ_EVENT_PITCHBEND:
+        return channel(e.data.control.channel) + "bend " + std::to_string(e.data.control.value);
+    case SND_SEQ_EVENT_SYSEX: {
+        std::string line = "sysex";
+        char hex[4];
+        for (unsigned char byte : sent.sysex) {
+            std::snprintf(hex, sizeof hex, " %02X", byte);
+            line += hex;
+        }
+        return line;
+    }
+    default: return "type " + std::to_string(e.type);
+    }
+}
+
+std::vector<std::string> lines(const Kernel &kernel, std::size_t from = 0)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < kernel.sent.size(); ++i) out.push_back(text(kernel.sent[i]));
+    return out;
+}
+
+std::shared_ptr<Kernel> machine()
+{
+    auto kernel = std::make_shared<Kernel>();
+    kernel->ports = {
+        {0, 0, "System", "Timer", In | Out, 0},
+        {0, 1, "System", "Announce", Out, 0},
+        {14, 0, "Midi Through", "Midi Through Port-0", In | Out, SND_SEQ_PORT_TYPE_MIDI_GENERIC},
+        {20, 0, "USB Keys", "USB Keys MIDI 1", Out, SND_SEQ_PORT_TYPE_MIDI_GENERIC},
+        {20, 1, "USB Keys", "USB Keys MIDI 2", In, SND_SEQ_PORT_TYPE_MIDI_GENERIC},
+        {128, 0, "FLUID Synth (4711)", "Synth input port (4711:0)", In, SND_SEQ_PORT_TYPE_SYNTHESIZER},
+        {129, 0, "FLUID Synth (4800)", "Synth input port (4800:0)", In, SND_SEQ_PORT_TYPE_SYNTHESIZER},
+        {130, 0, "Sampler: main", "in", In, SND_SEQ_PORT_TYPE_APPLICATION},
+        {131, 0, "Private", "hidden", In | SND_SEQ_PORT_CAP_NO_EXPORT, SND_SEQ_PORT_TYPE_APPLICATION},
+    };
+    return kernel;
+}
+
+const std::vector<std::string> ResetToPiano = {
+    "sysex F0 7E 7F 09 01 F7",
+    "ch1 cc0=0",
+    "ch1 cc32=0",
+    "ch1 program 0",
+    "ch1 cc121=0",
+    "ch1 cc7=100",
+    "ch1 cc10=64",
+};
+
+TEST(SequencerOutput, opensOnePortConnectedToTheChosenPortAndResetsTheDeviceThereToPiano)
+{
+    auto kernel = machine();
+    std::string whyNot;
+    auto device = midi::sequencerOutput("128:0", standIn(kernel))(whyNot);
+    ASSERT_TRUE(device) << whyNot;
+
+    ASSERT_EQ(kernel->created.size(), 1u);
+    EXPECT_EQ(kernel->created[0].name, "Tavix");
+    EXPECT_EQ(kernel->created[0].capability, Out) << "others may read and subscribe to our port, and nothing else";
+    EXPECT_TRUE(kernel->created[0].type & SND_SEQ_PORT_TYPE_MIDI_GENERIC);
+    EXPECT_EQ(kernel->connections, std::vector<std::string>{"5>128:0"});
+    EXPECT_EQ(lines(*kernel), ResetToPiano);
+    for (const auto &sent : kernel->sent) {
+        EXPECT_EQ(sent.event.source.port, 5) << text(sent);
+        EXPECT_EQ(sent.event.dest.client, SND_SEQ_ADDRESS_SUBSCRIBERS) << text(sent) << " goes to the connection";
+        EXPECT_EQ(sent.event.queue, SND_SEQ_QUEUE_DIRECT) << text(sent) << " is delivered at once, not scheduled";
+    }
+    EXPECT_EQ(kernel->closes, 0);
+}
+
+TEST(SequencerOutput, sendsEachChannelMessageAtOnceAsItsEvent)
+{
+    struct Case {
+        std::uint32_t message;
+        const char *event; // nullptr: nothing is sent
+    };
+    const Case cases[] = {
+        {0x007F2490, "ch1 on36 v127"}, // the game's own messages
+        {0x00002480, "ch1 off36 v0"},
+        {0x00403095, "ch6 on48 v64"},
+        {0x00002890, "ch1 on40 v0"}, // a note-on at velocity 0 stays what it is
+        {0x00452BA0, "ch1 keypress43=69"},
+        {0x005A07B0, "ch1 cc7=90"},
+        {0x000013C9, "ch10 program 19"},
+        {0x0033D0, "ch1 pressure 51"},
+        {0x004000E0, "ch1 bend 0"},
+        {0x007F7FE0, "ch1 bend 8191"},
+        {0x000000E0, "ch1 bend -8192"},
+        {0x000000F8, nullptr}, // system messages and stray data bytes have no channel event
+        {0x0000FF, nullptr},
+        {0x00002424, nullptr},
+    };
+    auto kernel = machine();
+    std::string whyNot;
+    auto device = midi::openSequencerDevice("128:0", standIn(kernel), whyNot);
+    ASSERT_TRUE(device) << whyNot;
+    for (const auto &c : cases) {
+        const std::size_t before = kernel->sent.size();
+        device->shortMessage(c.message);
+        const auto sent = lines(*kernel, before);
+        EXPECT_EQ(sent, c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{})
+            << std::hex << "message 0x" << c.message;
+        if (!sent.empty()) {
+            EXPECT_EQ(kernel->sent.back().event.queue, SND_SEQ_QUEUE_DIRECT);
+            EXPECT_EQ(kernel->sent.back().event.dest.client, SND_SEQ_ADDRESS_SUBSCRIBERS);
+        }
+    }
+}
+
+TEST(SequencerOutput, closingEndsEveryNoteStillSoundingBeforeTheClientCloses)
+{
+    auto kernel = machine();
+    std::string whyNot;
+    auto device = midi::openSequencerDevice("14:0", standIn(kernel), whyNot);
+    ASSERT_TRUE(device) << whyNot;
+    const std::size_t opened = kernel->sent.size();
+    device->shortMessage(0x007F2490); // 36 on; 40 on nested inside it, then 36 ends
+    device->shortMessage(0x007F2890);
+    device->shortMessage(0x00002480);
+    device->shortMessage(0x007F3093); // 48 on channel 4, then ended by a velocity-0 note-on
+    device->shortMessage(0x00003093);
+    device->shortMessage(0x00402B92); // 43 still sounding on channel 3
+    const std::size_t played = kernel->sent.size();
+    device.reset();
+
+    EXPECT_EQ(lines(*kernel, played),
+        (std::vector<std::string>{"ch1 off40 v0", "ch3 off43 v0", "ch1 cc123=0", "ch3 cc123=0", "ch4 cc123=0"}));
+    EXPECT_EQ(kernel->closes, 1);
+    EXPECT_EQ(kernel->sentBeforeClose, kernel->sent.size()) << "everything is sent before the client closes";
+    EXPECT_GT(played, opened);
+}
+
+TEST(SequencerOutput, aFailedOpenSaysWhyInOneLineAndLeavesNothingOpen)
+{
+    struct Case {
+        const char *name;
+        const char *address;
+        int openError, createResult, connectResult;
+        const char *reason;
+        std::size_t ports, connections;
+    };
+    const Case cases[] = {
+        {"no sequencer", "128:0", -ENOENT, 5, 0, "cannot open the ALSA sequencer: No such file or directory", 0, 0},
+        {"no such port", "128:4", 0, 5, 0, "there is no ALSA sequencer port 128:4", 0, 0},
+        {"a port that only sends", "20:0", 0, 5, 0,
+            "the ALSA sequencer port 20:0 (USB Keys: USB Keys MIDI 1) takes no notes", 0, 0},
+        {"no port of ours", "128:0", 0, -ENOMEM, 0, "cannot create an ALSA sequencer port: Cannot allocate memory", 1,
+            0},
+        {"connection refused", "128:0", 0, 5, -EPERM,
+            "cannot connect to the ALSA sequencer port 128:0 (FLUID Synth (4711)): Operation not permitted", 1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto kernel = machine();
+        kernel->openError = c.openError;
+        kernel->createResult = c.createResult;
+        kernel->connectResult = c.connectResult;
+        std::string whyNot;
+        EXPECT_FALSE(midi::openSequencerDevice(c.address, standIn(kernel), whyNot));
+        EXPECT_EQ(whyNot.substr(0, std::string(c.reason).size()), c.reason);
+        EXPECT_EQ(whyNot.find('\n'), std::string::npos);
+        EXPECT_EQ(kernel->created.size(), c.ports);
+        EXPECT_EQ(kernel->connections.size(), c.connections);
+        EXPECT_TRUE(kernel->sent.empty()) << "nothing is sent through a port that did not open";
+        EXPECT_EQ(kernel->closes, kernel->opens);
+    }
+}
+
+TEST(SequencerPorts, anAddressNamesAPortByNumberOrByName)
+{
+    struct Case {
+        const char *address;
+        const char *found; // "client:port", or the start of the reason
+    };
+    const Case cases[] = {
+        {"128:0", "128:0"},
+        {"FLUID Synth (4800):0", "129:0"},
+        {"FLUID Synth (4800)", "129:0"},
+        {"Midi:0", "14:0"}, // the start of one client's name
+        {"Sampler: main:0", "130:0"}, // a colon inside the name
+        {"20", "20:1"}, // the client's first port that takes notes
+        {"USB Keys", "20:1"},
+        {"FLUID:0",
+            "'FLUID' could be any of the ALSA sequencer clients 128 (FLUID Synth (4711)), 129 (FLUID Synth (4800))"},
+        {"140:0", "there is no ALSA sequencer client 140 (tavix --list-midi-ports"},
+        {"Timidity:0", "there is no ALSA sequencer client named 'Timidity' ("},
+        {"", "there is no ALSA sequencer client named '' ("},
+        {"128:3", "there is no ALSA sequencer port 128:3 ("},
+        {"128:x", "there is no ALSA sequencer client named '128:x' ("},
+        {"20:0", "the ALSA sequencer port 20:0 (USB Keys: USB Keys MIDI 1) takes no notes"},
+        {"0:0", "the ALSA sequencer port 0:0 (System: Timer) takes no notes"},
+        {"131:0", "the ALSA sequencer port 131:0 (Private: hidden) takes no notes"},
+        {"System", "the ALSA sequencer client 0 has no port that takes notes"},
+    };
+    const auto ports = machine()->ports;
+    for (const auto &c : cases) {
+        std::string whyNot;
+        const SequencerPort *port = midi::findPort(ports, c.address, whyNot);
+        const std::string found = port ? std::to_string(port->client) + ":" + std::to_string(port->port)
+                                       : whyNot.substr(0, std::strlen(c.found));
+        EXPECT_EQ(found, c.found) << "address '" << c.address << "'";
+    }
+}
+
+TEST(SequencerPorts, theListHoldsThePortsThatTakeNotesInColumns)
+{
+    auto kernel = machine();
+    StandIn sequencer(kernel);
+    EXPECT_EQ(midi::portTable(midi::writablePorts(sequencer)),
+        "Port   Client name         Port name\n"
+        "14:0   Midi Through        Midi Through Port-0\n"
+        "20:1   USB Keys            USB Keys MIDI 2\n"
+        "128:0  FLUID Synth (4711)  Synth input port (4711:0)\n"
+        "129:0  FLUID Synth (4800)  Synth input port (4800:0)\n"
+        "130:0  Sampler: main       in\n");
+    EXPECT_EQ(midi::portTable({}), "No ALSA sequencer port takes notes.\n");
+}
+
+// Without /dev/snd (as on the build machines) the real sequencer cannot open, and says so; with
+// one, a client opens and can list the ports.
+TEST(AlsaSequencer, opensWhereTheMachineHasOneAndOtherwiseSaysThereIsNone)
+{
+    std::string whyNot;
+    auto sequencer = midi::openAlsaSequencer(whyNot);
+    if (std::filesystem::exists("/dev/snd/seq")) {
+        ASSERT_TRUE(sequencer) << whyNot;
+        for (const auto &port : midi::writablePorts(*sequencer)) EXPECT_TRUE(midi::acceptsNotes(port));
+    } else {
+        EXPECT_FALSE(sequencer);
+        EXPECT_EQ(whyNot, "this machine has no ALSA sequencer (/dev/snd/seq: No such file or directory)");
+    }
+}
+
+} // namespace
