@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sequencer port output against a stand-in for the kernel's sequencer that writes down
 // what it is asked to do; and the real sequencer, as far as this machine has one.
+#include "platform/host.h"
+#include "platform/midi/outputchoice.h"
 #include "platform/midi/sequencerdevice.h"
 #include "platform/midi/sequencerports.h"
+#include "tests/support/gamehelpers.h"
+#include "tests/support/recordingdevice.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +286,112 @@ TEST(SequencerOutput, aFailedOpenSaysWhyInOneLineAndLeavesNothingOpen)
         EXPECT_TRUE(kernel->sent.empty()) << "nothing is sent through a port that did not open";
         EXPECT_EQ(kernel->closes, kernel->opens);
     }
+}
+
+// Sends every message to two outputs, the first one first.
+class Both final : public midi::Device {
+public:
+    Both(std::unique_ptr<midi::Device> first, std::unique_ptr<midi::Device> second)
+        : m_first(std::move(first)), m_second(std::move(second))
+    { }
+    void shortMessage(std::uint32_t message) override
+    {
+        m_first->shortMessage(message);
+        m_second->shortMessage(message);
+    }
+
+private:
+    std::unique_ptr<midi::Device> m_first, m_second;
+};
+
+// The game's notes as the port got them, in the recording output's terms.
+std::vector<midi::Recording::Message> notes(const Kernel &kernel)
+{
+    std::vector<midi::Recording::Message> out;
+    for (const auto &sent : kernel.sent) {
+        const auto &note = sent.event.data.note;
+        const std::uint32_t status = sent.event.type == SND_SEQ_EVENT_NOTEON ? 0x90 : 0x80;
+        if (sent.event.type == SND_SEQ_EVENT_NOTEON || sent.event.type == SND_SEQ_EVENT_NOTEOFF)
+            out.push_back({sent.tick,
+                (status | note.channel) | std::uint32_t(note.note) << 8 | std::uint32_t(note.velocity) << 16});
+    }
+    return out;
+}
+
+// A port hears every note at the tick the game plays it, the nested ones too, and a Power click
+// inside a note ends that note at once.
+TEST(SequencerOutput, aGameReachesThePortNoteForNoteAtTheTicksItPlaysThem)
+{
+    auto kernel = machine();
+    auto heard = std::make_shared<midi::Recording>();
+    auto both = [heard, kernel](std::string &whyNot) -> std::unique_ptr<midi::Device> {
+        auto port = midi::openSequencerDevice("FLUID Synth (4711)", standIn(kernel), whyNot);
+        if (!port) return nullptr;
+        return std::make_unique<Both>(midi::recordingOutput(heard)(whyNot), std::move(port));
+    };
+    TestGame game(1000, both);
+    ASSERT_FALSE(game.endStatus);
+    kernel->clock = [] { return std::uint32_t(GetTickCount()); };
+    game.startGame();
+    // A wrong press during the lose signal's first note, nested, then Power inside the next note.
+    const std::uint32_t press = game.now() + 100;
+    game.pressSlot(press, 0, true);
+    game.click(press + 400, at::Red);
+    game.click(press + 700, at::Power);
+    game.run();
+    ASSERT_EQ(game.endStatus, 0);
+
+    ASSERT_EQ(kernel->closes, 1);
+    EXPECT_EQ(kernel->connections, std::vector<std::string>{"5>128:0"});
+    const std::size_t reset = ResetToPiano.size();
+    const auto all = lines(*kernel);
+    ASSERT_GE(all.size(), reset);
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + reset), ResetToPiano);
+    auto played = notes(*kernel);
+    ASSERT_GT(played.size(), heard->messages.size());
+    const auto cut = played.back();
+    played.pop_back();
+    EXPECT_EQ(played, heard->messages) << "each note-on and note-off at the tick the game sent it";
+    EXPECT_EQ(cut.tick, heard->closeTick);
+    ASSERT_EQ(heard->messages.back().value & 0xFF, 0x90u) << "Power came inside a note";
+    EXPECT_EQ(cut.value, 0x80u | (heard->messages.back().value & 0xFF00)) << "that note ends at the close";
+    EXPECT_EQ(all.back(), "ch1 cc123=0");
+    EXPECT_EQ(kernel->sent.back().tick, heard->closeTick);
+}
+
+midi::OutputChoice portChoice(const char *address, const char *soundFont = "")
+{
+    midi::OutputChoice choice;
+    choice.midiPort = address;
+    choice.soundFont = soundFont;
+    return choice;
+}
+
+TEST(SequencerOutput, aChosenPortIsCheckedAtOnceAndOpenedWhenTheOutputOpens)
+{
+    auto kernel = machine();
+    std::string whyNot;
+    const auto output = midi::chooseOutput(portChoice("Midi"), whyNot, standIn(kernel));
+    ASSERT_TRUE(output) << whyNot;
+    EXPECT_EQ(kernel->opens, 1);
+    EXPECT_EQ(kernel->closes, 1) << "looking leaves nothing open";
+    EXPECT_TRUE(kernel->created.empty());
+    EXPECT_TRUE(kernel->sent.empty());
+    auto device = output(whyNot);
+    ASSERT_TRUE(device) << whyNot;
+    EXPECT_EQ(kernel->connections, std::vector<std::string>{"5>14:0"});
+
+    for (const char *port : {"USB Keys:0", "Nothing:0"}) {
+        whyNot.clear();
+        EXPECT_FALSE(midi::chooseOutput(portChoice(port, "/no/such.sf2"), whyNot, standIn(kernel)));
+        EXPECT_NE(whyNot.find("ALSA sequencer"), std::string::npos) << whyNot;
+    }
+    kernel->openError = -ENOENT;
+    EXPECT_FALSE(midi::chooseOutput(portChoice("14:0"), whyNot, standIn(kernel)));
+    EXPECT_EQ(whyNot, "cannot open the ALSA sequencer: No such file or directory");
+    std::string table;
+    EXPECT_FALSE(midi::listNotePorts(table, whyNot, standIn(kernel)));
+    EXPECT_EQ(table, "");
 }
 
 TEST(SequencerPorts, anAddressNamesAPortByNumberOrByName)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a soundfont the player names can play the game, told from small files made here.
+#include "platform/midi/outputchoice.h"
 #include "platform/midi/soundfontchoice.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,10 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
     };
     const Case cases[] = {
         {"no file", {}, "there is no soundfont file "},
-        {"not a soundfont", "RIFF\x04\0\0\0WAVE", " is not a soundfont (no SF2 or SF3 header)"},
+        {"a wave file", chunk("RIFF", "WAVE" + chunk("data", Bytes(8, '\0'))),
+            " is not a soundfont (no SF2 or SF3 header)"},
+        {"a text file", "[sound]\nsoundfont=x\n", " is not a soundfont (no SF2 or SF3 header)"},
+        {"three bytes", "RIF", " is not a soundfont (no SF2 or SF3 header)"},
         {"cut short", whole.substr(0, whole.size() - 10), " is damaged (its size does not match its header)"},
         {"no preset list", soundFont(Info + Samples), " is damaged (it has no preset list)"},
         {"presets outside the list", soundFont(Info + Samples + presets({{0, 0}})),
@@ -112,6 +116,27 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
         EXPECT_NE(problem.find(path), std::string::npos) << c.name << ": the reason names the file";
     }
     EXPECT_NE(midi::soundFontProblem(m_dir.string()).find("is a folder"), std::string::npos);
+}
+
+// The synthesizer plays the file chosen and no other: one that passes the check but that
+// FluidSynth cannot load fails the output's opening by name, instead of giving way to the
+// system's soundfont; and one that fails the check is refused before anything opens, with
+// where it was chosen.
+TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
+{
+    midi::OutputChoice choice;
+    choice.soundFont = write("hollow.sf2", soundFont(Info + Samples + list("pdta", presets({{0, 0}}))));
+    std::string whyNot;
+    const auto output = midi::chooseOutput(choice, whyNot);
+    ASSERT_TRUE(output) << whyNot;
+    EXPECT_FALSE(output(whyNot));
+    EXPECT_NE(whyNot.find("cannot load " + choice.soundFont), std::string::npos) << whyNot;
+
+    choice.soundFont = (m_dir / "gone.sf2").string();
+    choice.soundFontOrigin = "the setting soundfont in /home/p/.config/tavix/tavix.conf";
+    whyNot.clear();
+    EXPECT_FALSE(midi::chooseOutput(choice, whyNot));
+    EXPECT_EQ(whyNot, "there is no soundfont file " + choice.soundFont + " (" + choice.soundFontOrigin + ")");
 }
 
 } // namespace

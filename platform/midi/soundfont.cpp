@@ -27,6 +27,18 @@ std::string fluidSynthDefault()
     return result;
 }
 
+// fluid_is_soundfont reports every file it refuses on FluidSynth's error log, which prints to
+// stderr unless a handler is set; here a refusal is an answer, not an error. The handler that
+// was set (FluidSynth's own, or the synthesizer's) is set again afterwards.
+bool isSoundFontQuietly(const std::string &path)
+{
+    const fluid_log_function_t previous = fluid_set_log_function(
+        FLUID_ERR, [](int, const char *, void *) {}, nullptr);
+    const bool answer = fluid_is_soundfont(path.c_str());
+    fluid_set_log_function(FLUID_ERR, previous, nullptr);
+    return answer;
+}
+
 } // namespace
 
 std::vector<std::string> defaultSoundFontCandidates()
@@ -54,14 +66,14 @@ SoundFontFile checkSoundFont(const std::string &path)
     if (!std::filesystem::is_regular_file(path, error)) return SoundFontFile::Missing;
     std::ifstream file(path, std::ios::binary);
     if (!file) return SoundFontFile::Missing;
-    if (!fluid_is_soundfont(path.c_str())) return SoundFontFile::NotSoundFont;
+    if (!isSoundFontQuietly(path)) return SoundFontFile::NotSoundFont;
     // The RIFF chunk's size (little-endian, after its 4-byte tag) counts everything after its
     // 8-byte head.
     std::array<unsigned char, 8> head{};
     const auto size = std::filesystem::file_size(path, error);
     if (error || !file.read(reinterpret_cast<char *>(head.data()), head.size())) return SoundFontFile::Damaged;
-    const std::uint64_t riffSize = std::uint64_t(head[4]) | std::uint64_t(head[5]) << 8 |
-        std::uint64_t(head[6]) << 16 | std::uint64_t(head[7]) << 24;
+    const std::uint64_t riffSize = std::uint64_t(head[4]) | std::uint64_t(head[5]) << 8 | std::uint64_t(head[6]) << 16 |
+        std::uint64_t(head[7]) << 24;
     return riffSize + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
 }
 

@@ -6,6 +6,7 @@
 #include "sound/modmidi.h"
 
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,17 @@ std::unique_ptr<midi::Device> noOutput(std::string &whyNot)
 
 TestGame::TestGame(std::uint32_t startTick, bool midiOpens)
     : host(events, startTick), harness(host, midiOpens ? midi::recordingOutput(midi) : midi::DeviceOpener(noOutput))
+{
+    load();
+}
+
+TestGame::TestGame(std::uint32_t startTick, midi::DeviceOpener output)
+    : host(events, startTick), harness(host, std::move(output))
+{
+    load();
+}
+
+void TestGame::load()
 {
     board = std::make_unique<frmTavix>();
     engine = std::make_unique<forms::Engine>(events, host, display);

@@ -58,6 +58,8 @@ inline QPoint pad(int code) { return code == 0 ? Red : code == 1 ? Green : code 
 class TestGame {
 public:
     explicit TestGame(std::uint32_t startTick = 1000, bool midiOpens = true);
+    // The same with another MIDI output in place of the recording one (`midi` then stays empty).
+    TestGame(std::uint32_t startTick, midi::DeviceOpener output);
     ~TestGame();
 
     void run(); // serves the script; stops at the program's end
@@ -87,4 +89,7 @@ public:
     std::unique_ptr<frmTavix> board;
     std::unique_ptr<forms::Engine> engine;
     std::optional<int> endStatus; // set once the program has ended
+
+private:
+    void load();
 };
