@@ -3,10 +3,10 @@
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
 #include "app/options.h"
+#include "app/soundoutput.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/midi/midiout.h"
-#include "platform/midi/synthdevice.h"
 #include "platform/window/application.h"
 #include "platform/window/desktopshell.h"
 #include "platform/window/formwindow.h"
@@ -33,6 +33,7 @@ int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+    if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) return *status;
     preferX11();
     const auto application = window::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavix"));
@@ -44,7 +45,6 @@ int main(int argc, char *argv[])
     platform::setHost(&host);
     window::DesktopShell desktop;
     platform::setShell(&desktop);
-    midi::setDefaultOutput(midi::openSynthDevice);
 
     auto board = std::make_unique<frmTavix>();
     window::FormWindow boardWindow(*board, events);

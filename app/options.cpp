@@ -23,10 +23,22 @@ constexpr OptionSpec Table[] = {
     {"--help", 'h', "", "show this help and exit", [](Options &o, std::string_view) { o.action = Action::Help; }},
     {"--version", 'V', "", "show the version and exit",
         [](Options &o, std::string_view) { o.action = Action::Version; }},
+    {"--soundfont", 0, "FILE", "play the notes with this General MIDI soundfont (SF2 or SF3)",
+        [](Options &o, std::string_view file) { o.soundFont = file; }},
+    {"--midi-port", 0, "CLIENT:PORT", "send the notes to this ALSA sequencer port, not the built-in synthesizer",
+        [](Options &o, std::string_view port) { o.midiPort = port; }},
+    {"--list-midi-ports", 0, "", "list the ALSA sequencer ports that take notes and exit",
+        [](Options &o, std::string_view) { o.action = Action::ListMidiPorts; }},
+};
+
+constexpr HelpItem SoundItems[] = {
+    {"[sound] soundfont=FILE", "the soundfont to play with when --soundfont is not given"},
 };
 
 // Further lines of --help and sections of the manual page.
-constexpr std::array<HelpSection, 0> Sections{};
+constexpr std::array Sections{
+    HelpSection{"Settings (in ~/.config/tavix/tavix.conf)", SoundItems},
+};
 
 // The left column of an option's line in --help: "-h, --help" or "    --soundfont FILE".
 std::string optionTerm(const OptionSpec &spec)
@@ -107,6 +119,8 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
         spec->apply(result.options, value);
         if (result.options.action != Action::Play) return result;
     }
+    if (!result.options.soundFont.empty() && !result.options.midiPort.empty())
+        result.error = "--soundfont and --midi-port exclude each other: a port plays with its own sounds";
     return result;
 }
 
@@ -150,7 +164,8 @@ std::optional<int> handleCommandLine(
     switch (options.action) {
     case Action::Help: out << usageText(); break;
     case Action::Version: out << versionText(); break;
-    case Action::Play: return std::nullopt;
+    case Action::Play:
+    case Action::ListMidiPorts: return std::nullopt; // both need the sound output
     }
     if (!out.flush()) {
         err << "tavix: cannot write to the standard output\n";

@@ -16,8 +16,10 @@ namespace app {
 
 // What the command line asks for.
 struct Options {
-    enum class Action { Play, Help, Version };
+    enum class Action { Play, Help, Version, ListMidiPorts };
     Action action = Action::Play;
+    std::string soundFont; // --soundfont: the synthesizer's soundfont; empty for the setting or the default
+    std::string midiPort; // --midi-port: an ALSA sequencer port instead of the synthesizer
 };
 
 // One option: "--name", an optional one-letter form, the name of the value it takes (empty for

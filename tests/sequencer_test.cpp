@@ -8,6 +8,7 @@
 #include "platform/midi/sequencerports.h"
 #include "tests/support/gamehelpers.h"
 #include "tests/support/recordingdevice.h"
+#include "tests/support/sequencerstandin.h"
 
 #include <gtest/gtest.h>
 
@@ -22,142 +23,7 @@
 
 namespace {
 
-using midi::SequencerPort;
-
-constexpr unsigned In = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
-constexpr unsigned Out = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
-
-// What the stand-in holds and what it was asked.
-struct Kernel {
-    std::vector<SequencerPort> ports;
-    int openError = 0; // a negative errno makes opening fail
-    int createResult = 5; // our port's number, or a negative errno
-    int connectResult = 0;
-    std::function<std::uint32_t()> clock = [] { return 0u; };
-
-    struct Created {
-        std::string name;
-        unsigned capability, type;
-    };
-    std::vector<Created> created;
-    std::vector<std::string> connections; // "ourPort>client:port"
-    struct Sent {
-        std::uint32_t tick;
-        snd_seq_event_t event;
-        std::vector<unsigned char> sysex;
-    };
-    std::vector<Sent> sent;
-    int opens = 0, closes = 0;
-    std::size_t sentBeforeClose = 0;
-};
-
-class StandIn final : public midi::Sequencer {
-public:
-    explicit StandIn(std::shared_ptr<Kernel> kernel) : m_kernel(std::move(kernel)) { ++m_kernel->opens; }
-    ~StandIn() override
-    {
-        ++m_kernel->closes;
-        m_kernel->sentBeforeClose = m_kernel->sent.size();
-    }
-    std::vector<SequencerPort> ports() override { return m_kernel->ports; }
-    int createPort(const std::string &name, unsigned capability, unsigned type) override
-    {
-        m_kernel->created.push_back({name, capability, type});
-        return m_kernel->createResult;
-    }
-    int connectTo(int ourPort, int client, int port) override
-    {
-        if (m_kernel->connectResult == 0)
-            m_kernel->connections.push_back(
-                std::to_string(ourPort) + ">" + std::to_string(client) + ":" + std::to_string(port));
-        return m_kernel->connectResult;
-    }
-    int send(const snd_seq_event_t &event) override
-    {
-        std::vector<unsigned char> sysex;
-        if (event.type == SND_SEQ_EVENT_SYSEX) {
-            const auto *bytes = static_cast<const unsigned char *>(event.data.ext.ptr);
-            sysex.assign(bytes, bytes + event.data.ext.len);
-        }
-        m_kernel->sent.push_back({m_kernel->clock(), event, sysex});
-        return 0;
-    }
-
-private:
-    std::shared_ptr<Kernel> m_kernel;
-};
-
-midi::SequencerOpener standIn(std::shared_ptr<Kernel> kernel)
-{
-    return [kernel](std::string &whyNot) -> std::unique_ptr<midi::Sequencer> {
-        if (kernel->openError < 0) {
-            whyNot = "cannot open the ALSA sequencer: " + std::string(snd_strerror(kernel->openError));
-            return nullptr;
-        }
-        return std::make_unique<StandIn>(kernel);
-    };
-}
-
-// A sent event as a line: "ch1 on36 v127", "ch1 cc7=100", "sysex F0 7E 7F 09 01 F7".
-std::string text(const Kernel::Sent &sent)
-{
-    const auto &e = sent.event;
-    const auto channel = [](int c) { return "ch" + std::to_string(c + 1) + " "; };
-    switch (e.type) {
-    case SND_SEQ_EVENT_NOTEON:
-        return channel(e.data.note.channel) + "on" + std::to_string(e.data.note.note) + " v" +
-            std::to_string(e.data.note.velocity);
-    case SND_SEQ_EVENT_NOTEOFF:
-        return channel(e.data.note.channel) + "off" + std::to_string(e.data.note.note) + " v" +
-            std::to_string(e.data.note.velocity);
-    case SND_SEQ_EVENT_KEYPRESS:
-        return channel(e.data.note.channel) + "keypress" + std::to_string(e.data.note.note) + "=" +
-            std::to_string(e.data.note.velocity);
-    case SND_SEQ_EVENT_CONTROLLER:
-        return channel(e.data.control.channel) + "cc" + std::to_string(e.data.control.param) + "=" +
-            std::to_string(e.data.control.value);
-    case SND_SEQ_EVENT_PGMCHANGE:
-        return channel(e.data.control.channel) + "program " + std::to_string(e.data.control.value);
-    case SND_SEQ_EVENT_CHANPRESS:
-        return channel(e.data.control.channel) + "pressure " + std::to_string(e.data.control.value);
-    case SND_SEQ_EVENT_PITCHBEND:
-        return channel(e.data.control.channel) + "bend " + std::to_string(e.data.control.value);
-    case SND_SEQ_EVENT_SYSEX: {
-        std::string line = "sysex";
-        char hex[4];
-        for (unsigned char byte : sent.sysex) {
-            std::snprintf(hex, sizeof hex, " %02X", byte);
-            line += hex;
-        }
-        return line;
-    }
-    default: return "type " + std::to_string(e.type);
-    }
-}
-
-std::vector<std::string> lines(const Kernel &kernel, std::size_t from = 0)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < kernel.sent.size(); ++i) out.push_back(text(kernel.sent[i]));
-    return out;
-}
-
-std::shared_ptr<Kernel> machine()
-{
-    auto kernel = std::make_shared<Kernel>();
-    kernel->ports = {
-        {0, 0, "System", "Timer", In | Out, 0},
-        {0, 1, "System", "Announce", Out, 0},
-        {14, 0, "Midi Through", "Midi Through Port-0", In | Out, SND_SEQ_PORT_TYPE_MIDI_GENERIC},
-        {20, 0, "USB Keys", "USB Keys MIDI 1", Out, SND_SEQ_PORT_TYPE_MIDI_GENERIC},
-        {20, 1, "USB Keys", "USB Keys MIDI 2", In, SND_SEQ_PORT_TYPE_MIDI_GENERIC},
-        {128, 0, "FLUID Synth (4711)", "Synth input port (4711:0)", In, SND_SEQ_PORT_TYPE_SYNTHESIZER},
-        {129, 0, "FLUID Synth (4800)", "Synth input port (4800:0)", In, SND_SEQ_PORT_TYPE_SYNTHESIZER},
-        {130, 0, "Sampler: main", "in", In, SND_SEQ_PORT_TYPE_APPLICATION},
-        {131, 0, "Private", "hidden", In | SND_SEQ_PORT_CAP_NO_EXPORT, SND_SEQ_PORT_TYPE_APPLICATION},
-    };
-    return kernel;
-}
+using namespace seqtest;
 
 const std::vector<std::string> ResetToPiano = {
     "sysex F0 7E 7F 09 01 F7",
