@@ -37,7 +37,7 @@ midi::OutputChoice outputChoice(const Options &options, const std::string &setti
     else
         soundFont = QFileInfo(file).dir().filePath(soundFont);
     choice.soundFont = QDir::cleanPath(soundFont).toStdString();
-    choice.soundFontOrigin = "the setting soundfont in " + settings;
+    choice.soundFontOrigin = "chosen by the setting soundfont in " + settings;
     return choice;
 }
 

@@ -3,6 +3,7 @@
 // Whether a soundfont the player names can play the game, told from small files made here.
 #include "platform/midi/outputchoice.h"
 #include "platform/midi/soundfontchoice.h"
+#include "platform/midi/synthengine.h"
 
 #include <gtest/gtest.h>
 
@@ -31,24 +32,69 @@ Bytes chunk(const char *id, const Bytes &data)
 
 Bytes list(const char *type, const Bytes &chunks) { return chunk("LIST", std::string(type, 4) + chunks); }
 
-// Preset headers for (bank, program) pairs, closed by the terminal record.
-Bytes presets(const std::vector<std::pair<int, int>> &banksAndPrograms)
+Bytes name(const char *text)
 {
-    Bytes data;
-    auto record = [&](const char *name, int bank, int program) {
-        Bytes title(name);
-        title.resize(20, '\0');
-        data += title + le(program, 2) + le(bank, 2) + le(0, 2) + le(0, 4) + le(0, 4) + le(0, 4);
-    };
-    for (const auto &[bank, program] : banksAndPrograms) record("preset", bank, program);
-    record("EOP", 0, 0);
-    return chunk("phdr", data);
+    Bytes out(text);
+    out.resize(20, '\0');
+    return out;
 }
 
-Bytes soundFont(const Bytes &body) { return chunk("RIFF", "sfbk" + body); }
+// How a made soundfont differs from a whole one: one preset, a piano, whose one zone plays a
+// short sample.
+struct Make {
+    std::vector<std::pair<int, int>> presets{{0, 0}}; // bank, program
+    int version = 2;
+    bool info = true, samples = true, presetList = true;
+    const char *leaveOut = ""; // a table of the preset list
+    const char *cutShort = ""; // a table one byte short of whole records
+    int firstBag = 0; // the first preset's zone index (past the last one: broken)
+    Bytes before; // chunks before the preset list's tables
+    Bytes infoMore; // further INFO entries
+};
 
-const Bytes Info = list("INFO", chunk("ifil", le(2, 2) + le(1, 2)) + chunk("INAM", "Test\0"));
-const Bytes Samples = list("sdta", chunk("smpl", Bytes(92, '\0')));
+// A whole soundfont changed by `change`.
+template<typename Change>
+Make with(Change change)
+{
+    Make m;
+    change(m);
+    return m;
+}
+
+Bytes soundFont(const Make &m)
+{
+    Bytes phdr;
+    for (std::size_t i = 0; i < m.presets.size(); ++i) {
+        const auto [bank, program] = m.presets[i];
+        phdr += name("preset") + le(program, 2) + le(bank, 2) + le(i == 0 ? m.firstBag : 0, 2) + le(0, 12);
+    }
+    phdr += name("EOP") + le(0, 2) + le(0, 2) + le(1, 2) + le(0, 12);
+    const std::pair<const char *, Bytes> tables[] = {
+        {"phdr", phdr},
+        {"pbag", le(0, 4) + le(1, 2) + le(0, 2)},
+        {"pmod", Bytes(10, '\0')},
+        {"pgen", le(41, 2) + le(0, 2) + le(0, 4)}, // the instrument
+        {"inst", name("piano") + le(0, 2) + name("EOI") + le(1, 2)},
+        {"ibag", le(0, 4) + le(1, 2) + le(0, 2)},
+        {"imod", Bytes(10, '\0')},
+        {"igen", le(53, 2) + le(0, 2) + le(0, 4)}, // the sample
+        {"shdr",
+            name("sine") + le(0, 4) + le(100, 4) + le(10, 4) + le(90, 4) + le(44100, 4) + le(60, 1) + le(0, 1) +
+                le(0, 2) + le(1, 2) + name("EOS") + Bytes(26, '\0')},
+    };
+    Bytes pdta = m.before;
+    for (const auto &[id, data] : tables) {
+        if (std::string_view(id) == m.leaveOut) continue;
+        pdta += chunk(id, std::string_view(id) == m.cutShort ? data.substr(0, data.size() - 1) : data);
+    }
+    Bytes body = "sfbk";
+    if (m.info)
+        body +=
+            list("INFO", chunk("ifil", le(m.version, 2) + le(1, 2)) + chunk("INAM", Bytes("Test\0\0", 6)) + m.infoMore);
+    if (m.samples) body += list("sdta", chunk("smpl", Bytes(2 * (100 + 46), '\0')));
+    if (m.presetList) body += list("pdta", pdta);
+    return chunk("RIFF", body);
+}
 
 class SoundFontChoice : public ::testing::Test {
 protected:
@@ -66,20 +112,27 @@ protected:
     ~SoundFontChoice() override { std::filesystem::remove_all(m_dir); }
 };
 
-TEST_F(SoundFontChoice, aFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
+TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
 {
     struct Case {
         const char *name;
-        Bytes file;
+        Make make;
     };
     const Case cases[] = {
-        {"the piano alone", soundFont(Info + Samples + list("pdta", presets({{0, 0}})))},
-        {"a whole set, the piano last", soundFont(Info + Samples + list("pdta", presets({{128, 0}, {0, 46}, {0, 0}})))},
-        // Another list between, and an odd-sized chunk padded to the even offset.
-        {"padded chunks",
-            soundFont(Info + chunk("junk", "abc") + Samples + list("pdta", chunk("xxxx", "q") + presets({{0, 0}})))},
+        {"the piano alone", {}},
+        {"a whole set, the piano last", with([](Make &m) {
+             m.presets = {{128, 0}, {0, 46}, {0, 0}};
+         })},
+        {"SoundFont 3", with([](Make &m) { m.version = 3; })},
+        {"more INFO entries",
+            with([](Make &m) { m.infoMore = chunk("ICRD", "2026") + chunk("ISFT", Bytes("x:y\0", 4)); })},
     };
-    for (const auto &c : cases) EXPECT_EQ(midi::soundFontProblem(write("ok.sf2", c.file)), "") << c.name;
+    for (const auto &c : cases) {
+        const std::string path = write("ok.sf2", soundFont(c.make));
+        EXPECT_EQ(midi::soundFontProblem(path), "") << c.name;
+        std::string whyNot;
+        EXPECT_TRUE(midi::SynthEngine::open({path}, whyNot)) << c.name << ": what passes, FluidSynth loads: " << whyNot;
+    }
     if (std::filesystem::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
         EXPECT_EQ(midi::soundFontProblem("/usr/share/sounds/sf2/FluidR3_GM.sf2"), "");
     }
@@ -87,7 +140,7 @@ TEST_F(SoundFontChoice, aFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
 
 TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
 {
-    const Bytes whole = soundFont(Info + Samples + list("pdta", presets({{0, 0}})));
+    const Bytes whole = soundFont({});
     struct Case {
         const char *name;
         Bytes file; // empty: no file at all
@@ -100,14 +153,28 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
         {"a text file", "[sound]\nsoundfont=x\n", " is not a soundfont (no SF2 or SF3 header)"},
         {"three bytes", "RIF", " is not a soundfont (no SF2 or SF3 header)"},
         {"cut short", whole.substr(0, whole.size() - 10), " is damaged (its size does not match its header)"},
-        {"no preset list", soundFont(Info + Samples), " is damaged (it has no preset list)"},
-        {"presets outside the list", soundFont(Info + Samples + presets({{0, 0}})),
-            " is damaged (it has no preset list)"},
-        {"a list that runs past the file", soundFont(Info + Samples + "LIST" + le(4000, 4) + "pdta"), " is damaged"},
-        {"no piano", soundFont(Info + Samples + list("pdta", presets({{0, 46}, {128, 0}, {1, 0}}))),
+        {"no version", soundFont(with([](Make &m) { m.info = false; })),
+            " is damaged (it does not start with its INFO list)"},
+        {"SoundFont 1", soundFont(with([](Make &m) { m.version = 1; })),
+            " is a SoundFont 1 file; only versions 2 and 3 play"},
+        {"no samples", soundFont(with([](Make &m) { m.samples = false; })),
+            " is damaged (no sample list follows its INFO list)"},
+        {"no preset list", soundFont(with([](Make &m) { m.presetList = false; })),
+            " is damaged (no preset list follows its samples)"},
+        {"an odd-sized INFO entry", soundFont(with([](Make &m) { m.infoMore = chunk("ICMT", "abc"); })),
+            " is damaged (its INFO entry ICMT has an odd size)"},
+        {"another chunk among the tables", soundFont(with([](Make &m) { m.before = chunk("xxxx", "ab"); })),
+            " is damaged (its table phdr is missing, out of order or cut)"},
+        {"a table left out", soundFont(with([](Make &m) { m.leaveOut = "pbag"; })),
+            " is damaged (its table pbag is missing, out of order or cut)"},
+        {"a table cut short", soundFont(with([](Make &m) { m.cutShort = "shdr"; })),
+            " is damaged (its table shdr is missing, out of order or cut)"},
+        {"a list that runs past the file", chunk("RIFF", "sfbk" + Bytes("LIST") + le(4000, 4) + "INFO"), " is damaged"},
+        {"no piano", soundFont(with([](Make &m) {
+             m.presets = {{0, 46}, {128, 0}, {1, 0}};
+         })),
             " is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)"},
-        {"only the terminal record", soundFont(Info + Samples + list("pdta", presets({}))),
-            " is not a General MIDI soundfont"},
+        {"no preset at all", soundFont(with([](Make &m) { m.presets = {}; })), " is not a General MIDI soundfont"},
     };
     for (const auto &c : cases) {
         const std::string path = c.file.empty() ? (m_dir / "absent.sf2").string() : write("bad.sf2", c.file);
@@ -125,7 +192,9 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
 TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
 {
     midi::OutputChoice choice;
-    choice.soundFont = write("hollow.sf2", soundFont(Info + Samples + list("pdta", presets({{0, 0}}))));
+    // Whole in its parts, but its one preset's zones start past the last zone.
+    choice.soundFont = write("broken.sf2", soundFont(with([](Make &m) { m.firstBag = 5; })));
+    ASSERT_EQ(midi::soundFontProblem(choice.soundFont), "");
     std::string whyNot;
     const auto output = midi::chooseOutput(choice, whyNot);
     ASSERT_TRUE(output) << whyNot;
@@ -133,10 +202,10 @@ TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
     EXPECT_NE(whyNot.find("cannot load " + choice.soundFont), std::string::npos) << whyNot;
 
     choice.soundFont = (m_dir / "gone.sf2").string();
-    choice.soundFontOrigin = "the setting soundfont in /home/p/.config/tavix/tavix.conf";
+    choice.soundFontOrigin = "chosen by the setting soundfont in /home/p/.config/tavix/tavix.conf";
     whyNot.clear();
     EXPECT_FALSE(midi::chooseOutput(choice, whyNot));
-    EXPECT_EQ(whyNot, "there is no soundfont file " + choice.soundFont + " (" + choice.soundFontOrigin + ")");
+    EXPECT_EQ(whyNot, "there is no soundfont file " + choice.soundFont + "; " + choice.soundFontOrigin);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
         const auto choice = app::outputChoice(options(c.soundFont, c.midiPort), file);
         EXPECT_EQ(choice.soundFont, c.expectSoundFont) << c.name;
         EXPECT_EQ(choice.midiPort, c.midiPort) << c.name;
-        EXPECT_EQ(choice.soundFontOrigin, c.fromSetting ? "the setting soundfont in " + file : "") << c.name;
+        EXPECT_EQ(choice.soundFontOrigin, c.fromSetting ? "chosen by the setting soundfont in " + file : "") << c.name;
     }
 }
 
@@ -91,8 +91,8 @@ TEST_F(SoundChoice, aChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
         {"a soundfont that is not there", options("/no/such.sf2", ""), "",
             "tavix: there is no soundfont file /no/such.sf2\n"},
         {"a setting that names no soundfont", options("", ""), "[sound]\nsoundfont=/etc/hostname\n",
-            "tavix: /etc/hostname is not a soundfont (no SF2 or SF3 header) (the setting soundfont in " +
-                m_file.string() + ")\n"},
+            "tavix: /etc/hostname is not a soundfont (no SF2 or SF3 header); chosen by the setting soundfont in " +
+                m_file.string() + "\n"},
         {"a port that is not there", options("", "128:9"), "",
             "tavix: there is no ALSA sequencer port 128:9 (tavix --list-midi-ports lists the ports that take "
             "notes)\n"},

@@ -23,7 +23,7 @@ DeviceOpener chooseOutput(const OutputChoice &choice, std::string &whyNot, const
     if (!choice.soundFont.empty()) {
         whyNot = soundFontProblem(choice.soundFont);
         if (!whyNot.empty()) {
-            if (!choice.soundFontOrigin.empty()) whyNot += " (" + choice.soundFontOrigin + ")";
+            if (!choice.soundFontOrigin.empty()) whyNot += "; " + choice.soundFontOrigin;
             return {};
         }
         return [soundFont = choice.soundFont](std::string &why) -> std::unique_ptr<Device> {

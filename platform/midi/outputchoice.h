@@ -13,7 +13,7 @@ namespace midi {
 struct OutputChoice {
     // A General MIDI soundfont for the built-in synthesizer; empty for the system's default one.
     std::string soundFont;
-    // Where soundFont was chosen, added to reasons ("the setting ... in FILE"); empty for the
+    // Where soundFont was chosen, added to reasons ("chosen by the setting ..."); empty for the
     // command line.
     std::string soundFontOrigin;
     // An ALSA sequencer port (CLIENT:PORT) that gets the notes instead of the synthesizer.

@@ -10,54 +10,65 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 namespace midi {
 namespace {
 
+// A RIFF chunk: its tag, and where its data lies. A LIST chunk's data starts after its type.
 struct Chunk {
     std::array<char, 4> id{};
+    std::streamoff data = 0;
     std::uint32_t size = 0;
-    std::streamoff data = 0; // where its data starts
+    std::streamoff next() const { return data + std::streamoff(size) + (size & 1); } // even offsets
 };
 
-std::uint32_t little32(const unsigned char *bytes)
+std::uint32_t little(const unsigned char *bytes, int size)
 {
-    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
-        std::uint32_t(bytes[3]) << 24;
-}
-
-std::optional<Chunk> readChunk(std::ifstream &file, std::streamoff at, std::streamoff end)
-{
-    unsigned char head[8];
-    if (at + 8 > end || !file.seekg(at) || !file.read(reinterpret_cast<char *>(head), 8)) return std::nullopt;
-    Chunk chunk;
-    std::memcpy(chunk.id.data(), head, 4);
-    chunk.size = little32(head + 4);
-    chunk.data = at + 8;
-    if (chunk.data + std::streamoff(chunk.size) > end) return std::nullopt;
-    return chunk;
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
 }
 
 bool is(const std::array<char, 4> &id, const char *tag) { return std::memcmp(id.data(), tag, 4) == 0; }
 
-// The first chunk called `id` among those from `at` to `end`; a LIST chunk is found by its list
-// type, and then its data starts after that type.
-std::optional<Chunk> find(std::ifstream &file, std::streamoff at, std::streamoff end, const char *id, bool list)
-{
-    while (auto chunk = readChunk(file, at, end)) {
-        // Chunks start on even offsets: an odd-sized one is followed by a pad byte.
-        at = chunk->data + std::streamoff(chunk->size) + (chunk->size & 1);
-        if (!list && is(chunk->id, id)) return chunk;
-        std::array<char, 4> type{};
-        if (list && is(chunk->id, "LIST") && chunk->size >= 4 && file.seekg(chunk->data) && file.read(type.data(), 4) &&
-            is(type, id)) {
-            chunk->data += 4;
-            chunk->size -= 4;
-            return chunk;
-        }
+// Reads a file's chunks in order, within the bounds of the chunk around them.
+class ChunkReader {
+public:
+    ChunkReader(std::ifstream &file, std::streamoff at, std::streamoff end) : m_file(file), m_at(at), m_end(end) { }
+
+    // The next chunk, whole within the bounds; nothing at the end or past it.
+    std::optional<Chunk> next()
+    {
+        unsigned char head[8];
+        if (m_at + 8 > m_end || !m_file.seekg(m_at) || !m_file.read(reinterpret_cast<char *>(head), 8))
+            return std::nullopt;
+        Chunk chunk;
+        std::memcpy(chunk.id.data(), head, 4);
+        chunk.size = little(head + 4, 4);
+        chunk.data = m_at + 8;
+        if (chunk.data + std::streamoff(chunk.size) > m_end) return std::nullopt;
+        m_at = chunk.next();
+        return chunk;
     }
-    return std::nullopt;
-}
+
+    // The next chunk if it is a LIST of `type`, its data then starting after the type.
+    std::optional<Chunk> nextList(const char *type)
+    {
+        auto chunk = next();
+        std::array<char, 4> listType{};
+        if (!chunk || !is(chunk->id, "LIST") || chunk->size < 4 || !m_file.seekg(chunk->data) ||
+            !m_file.read(listType.data(), 4) || !is(listType, type))
+            return std::nullopt;
+        chunk->data += 4;
+        chunk->size -= 4;
+        return chunk;
+    }
+
+private:
+    std::ifstream &m_file;
+    std::streamoff m_at, m_end;
+};
 
 // Whether the preset headers hold program 0 of bank 0. Each record is 38 bytes: name[20],
 // program, bank, bag index (16 bits each), then three 32-bit fields; the last record only
@@ -71,11 +82,49 @@ bool hasPiano(std::ifstream &file, const Chunk &presets)
         if (!file.seekg(presets.data + std::streamoff(i * recordSize)) ||
             !file.read(reinterpret_cast<char *>(record), recordSize))
             return false;
-        const unsigned program = record[20] | record[21] << 8;
-        const unsigned bank = record[22] | record[23] << 8;
-        if (program == 0 && bank == 0) return true;
+        if (little(record + 20, 2) == 0 && little(record + 22, 2) == 0) return true;
     }
     return false;
+}
+
+// What is wrong with the layout of a file whose RIFF header is whole, in the words after
+// "damaged"; empty when FluidSynth's loader will find what it reads before any record. It reads
+// the three lists in their order: INFO (even-sized entries, a version), sdta (the samples) and
+// pdta (nine tables of whole records, in their order). A file it refuses goes on to FluidSynth's
+// other loaders, which report their own failures on stderr, so the layout is checked here.
+std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional<Chunk> &presets, unsigned &version)
+{
+    ChunkReader top(file, 12, end);
+    const auto info = top.nextList("INFO");
+    if (!info) return "it does not start with its INFO list";
+    ChunkReader entries(file, info->data, info->data + info->size);
+    std::optional<unsigned> major;
+    while (const auto entry = entries.next()) {
+        if (entry->size % 2) return "its INFO entry " + std::string(entry->id.data(), 4) + " has an odd size";
+        unsigned char bytes[2];
+        if (is(entry->id, "ifil") && entry->size == 4 && file.seekg(entry->data) &&
+            file.read(reinterpret_cast<char *>(bytes), 2))
+            major = little(bytes, 2);
+    }
+    if (!major) return "it has no version";
+    version = *major;
+    const auto samples = top.nextList("sdta");
+    if (!samples) return "no sample list follows its INFO list";
+    const auto sampleData = ChunkReader(file, samples->data, samples->data + samples->size).next();
+    if (!sampleData || !is(sampleData->id, "smpl")) return "it has no samples";
+    const auto presetList = top.nextList("pdta");
+    if (!presetList) return "no preset list follows its samples";
+    ChunkReader tables(file, presetList->data, presetList->data + presetList->size);
+    constexpr std::pair<const char *, std::uint32_t> layout[] = {{"phdr", 38}, {"pbag", 4}, {"pmod", 10}, {"pgen", 4},
+        {"inst", 22}, {"ibag", 4}, {"imod", 10}, {"igen", 4}, {"shdr", 46}};
+    for (const auto &[id, recordSize] : layout) {
+        // Whole records, the closing one at least.
+        const auto table = tables.next();
+        if (!table || !is(table->id, id) || table->size < recordSize || table->size % recordSize != 0)
+            return "its table " + std::string(id) + " is missing, out of order or cut";
+        if (!presets) presets = table;
+    }
+    return {};
 }
 
 } // namespace
@@ -95,11 +144,12 @@ std::string soundFontProblem(const std::string &path)
     }
     std::ifstream file(path, std::ios::binary);
     file.seekg(0, std::ios::end);
-    const std::streamoff end = file.tellg();
-    const auto presetData = find(file, 12, end, "pdta", true);
-    const auto presets =
-        presetData ? find(file, presetData->data, presetData->data + presetData->size, "phdr", false) : std::nullopt;
-    if (!presets) return "the soundfont " + path + " is damaged (it has no preset list)";
+    std::optional<Chunk> presets;
+    unsigned version = 0;
+    if (const auto problem = layoutProblem(file, file.tellg(), presets, version); !problem.empty())
+        return "the soundfont " + path + " is damaged (" + problem + ")";
+    if (version != 2 && version != 3)
+        return path + " is a SoundFont " + std::to_string(version) + " file; only versions 2 and 3 play";
     if (!hasPiano(file, *presets))
         return path + " is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)";
     return {};

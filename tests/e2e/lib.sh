@@ -173,10 +173,11 @@ file_size_at_least() { [[ -f $1 && $(stat -c %s "$1") -ge $2 ]]; }
 
 sink_running() { pactl list short sinks 2>/dev/null | grep -q 'RUNNING'; }
 
-# Start the program in the background: sets TAVIX_PID and TAVIX_T0 (the moment of the start).
+# Start the program in the background, with the arguments given: sets TAVIX_PID and TAVIX_T0
+# (the moment of the start).
 e2e_start_tavix() {
     TAVIX_T0=$(now)
-    "$TAVIX" >"$E2E_TMP/tavix.out" 2>"$E2E_TMP/tavix.err" &
+    "$TAVIX" "$@" >"$E2E_TMP/tavix.out" 2>"$E2E_TMP/tavix.err" &
     TAVIX_PID=$!
     track_pid "$TAVIX_PID"
 }
@@ -282,6 +283,23 @@ wait_exit() {
 not_running() { ! kill -0 "$1" 2>/dev/null; }
 
 file_lines_at_least() { [[ -f $1 && $(wc -l <"$1") -ge $2 ]]; }
+
+# Write down every window mapped on the display from now on, in $E2E_TMP/maps.log; a test
+# window is mapped first, so that the watcher is known to see windows. maps_seen counts them.
+e2e_watch_maps() {
+    "$E2E_PY" "$E2E_DIR/xprobe.py" maps >"$E2E_TMP/maps.log" 2>&1 &
+    track_pid $!
+    wait_for 10 grep -q ready "$E2E_TMP/maps.log" || fail "the map watcher did not start: $(cat "$E2E_TMP/maps.log")"
+    "$E2E_PY" "$E2E_DIR/xprobe.py" witness 0 0 10 10 >"$E2E_TMP/witness.log" 2>&1 &
+    local witness=$!
+    track_pid $witness
+    wait_for 10 grep -q ready "$E2E_TMP/witness.log" || fail "the test window did not start: $(cat "$E2E_TMP/witness.log")"
+    wait_for 5 grep -q '^map' "$E2E_TMP/maps.log" || fail "the map watcher did not see a test window being mapped"
+    stop_pid $witness
+    sleep 0.2
+}
+
+maps_seen() { grep -c '^map' "$E2E_TMP/maps.log"; }
 
 # No visible window of the (last started) program is left.
 window_gone() { [[ -z $(xdotool search --onlyvisible --pid "$TAVIX_PID" 2>/dev/null) ]]; }

@@ -14,19 +14,8 @@ e2e_init nosound "${1:-}"
 
 e2e_start_x
 
-# Reports every window mapped on the display from now on.
-"$E2E_PY" "$E2E_DIR/xprobe.py" maps >"$E2E_TMP/maps.log" 2>&1 &
-track_pid $!
-wait_for 10 grep -q ready "$E2E_TMP/maps.log" || fail "the map watcher did not start: $(cat "$E2E_TMP/maps.log")"
-# It must see a window of ours, or its silence would prove nothing.
-"$E2E_PY" "$E2E_DIR/xprobe.py" witness 0 0 10 10 >"$E2E_TMP/witness.log" 2>&1 &
-WITNESS=$!
-track_pid $WITNESS
-wait_for 10 grep -q ready "$E2E_TMP/witness.log" || fail "the test window did not start: $(cat "$E2E_TMP/witness.log")"
-wait_for 5 grep -q '^map' "$E2E_TMP/maps.log" || fail "the map watcher did not see a test window being mapped"
-stop_pid $WITNESS
-sleep 0.2
-MAPS_BEFORE=$(grep -c '^map' "$E2E_TMP/maps.log")
+e2e_watch_maps
+MAPS_BEFORE=$(maps_seen)
 
 export PULSE_SERVER=unix:/nonexistent
 # A card of its own that cannot be found, also on a machine that has a sound card.
@@ -47,7 +36,7 @@ hits=$(grep -c 'no MIDI output could be opened' "$E2E_TMP/tavix.err")
     fail "stderr should hold one line saying 'no MIDI output could be opened'; it holds $lines line(s): $(head -c 600 "$E2E_TMP/tavix.err")"
 note "stderr: $(cat "$E2E_TMP/tavix.err")"
 
-MAPS_AFTER=$(grep -c '^map' "$E2E_TMP/maps.log")
+MAPS_AFTER=$(maps_seen)
 [[ $MAPS_AFTER -eq $MAPS_BEFORE ]] ||
     fail "the program should map no window; $((MAPS_AFTER - MAPS_BEFORE)) got mapped: $(tail -n +1 "$E2E_TMP/maps.log" | tr '\n' ' ')"
 note "passed"
