@@ -32,12 +32,12 @@ constexpr OptionSpec Table[] = {
 };
 
 constexpr HelpItem SoundItems[] = {
-    {"[sound] soundfont=FILE", "the soundfont to play with when --soundfont is not given"},
+    {"[sound] soundfont=FILE", "the soundfont when --soundfont is not given"},
 };
 
 // Further lines of --help and sections of the manual page.
 constexpr std::array Sections{
-    HelpSection{"Settings (in ~/.config/tavix/tavix.conf)", SoundItems},
+    HelpSection{"Settings in ~/.config/tavix/tavix.conf", SoundItems},
 };
 
 // The left column of an option's line in --help: "-h, --help" or "    --soundfont FILE".
