@@ -6,19 +6,26 @@
 
 #include "board/art/pictures.h"
 #include "platform/forms/colorref.h"
+#include "tests/support/colour.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPolygon>
+#include <QRegion>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -568,6 +575,448 @@ TEST(LinkCursor, UsesTheEnvelopesColours)
         for (const QRgb needed : {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(255, 0, 0)})
             EXPECT_TRUE(colours.contains(needed)) << size << ": no " << std::hex << needed;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sharper sets: every picture the board shows, drawn again at 2 and 3 device pixels to the
+// logical pixel. A device pixel (i, j) of a set at scale s lies in logical pixel (i / s, j / s).
+
+// A stored picture at one scale, as the window reads it: "red_lit.png", 2 -> red_lit@2x.png.
+QImage storedSet(const std::string &name, int scale)
+{
+    QString path = QStringLiteral(":/tavix/art/") + QString::fromStdString(name);
+    if (scale != 1) path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+std::string padName(Pad pad, bool lit)
+{
+    static const char *const Names[] = {"red", "green", "blue", "yellow"};
+    return std::string(Names[static_cast<int>(pad)]) + (lit ? "_lit.png" : "_unlit.png");
+}
+
+// Whether logical window pixel p lies inside the window's octagon outline, as the board makes it.
+bool underOutline(QPoint p)
+{
+    static const std::vector<bool> inside = [] {
+        const QRegion outline(QPolygon({QPoint(116, 0), QPoint(252, 0), QPoint(368, 116), QPoint(368, 252),
+                                  QPoint(252, 368), QPoint(116, 368), QPoint(0, 252), QPoint(0, 116)}),
+            Qt::OddEvenFill);
+        std::vector<bool> mask(370 * 370);
+        for (const QRect &rect : outline) {
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) mask[static_cast<std::size_t>(y * 370 + x)] = true;
+            }
+        }
+        return mask;
+    }();
+    return p.x() >= 0 && p.y() >= 0 && p.x() < 370 && p.y() < 370 &&
+        inside[static_cast<std::size_t>(p.y() * 370 + p.x())];
+}
+
+struct PadSetCase {
+    PadCase pad;
+    int scale;
+};
+
+void PrintTo(const PadSetCase &c, std::ostream *os) { *os << c.pad.name << " at " << c.scale; }
+
+class PadSet : public ::testing::TestWithParam<PadSetCase> {
+protected:
+    int scale() const { return GetParam().scale; }
+    int size() const { return 185 * scale(); }
+    QPoint logical(int i, int j) const { return {i / scale(), j / scale()}; }
+
+    // Whether logical picture pixel p lies in the pad's key region, shifted as drawn, or within
+    // `distance` logical pixels of it (1 or 6).
+    bool inKeyRegion(QPoint p) const { return m_key[index(p)]; }
+    bool nearKeyRegion(QPoint p, int distance) const { return (distance == 1 ? m_near1 : m_near6)[index(p)]; }
+
+private:
+    static std::size_t index(QPoint p) { return static_cast<std::size_t>(p.y() * 185 + p.x()); }
+
+    std::vector<bool> keyRegion() const
+    {
+        const PadCase &c = GetParam().pad;
+        std::vector<bool> key(185 * 185);
+        for (int y = 0; y < 185; ++y) {
+            for (int x = 0; x < 185; ++x) {
+                const QPoint at = c.position + c.keyOffset + QPoint(x, y);
+                key[index({x, y})] = valueAt(m_back, at.x(), at.y()) == c.key;
+            }
+        }
+        return key;
+    }
+    std::vector<bool> grown(int distance) const
+    {
+        std::vector<bool> near(185 * 185);
+        for (int y = 0; y < 185; ++y) {
+            for (int x = 0; x < 185; ++x) {
+                for (int dy = -distance; dy <= distance && !near[index({x, y})]; ++dy) {
+                    for (int dx = -distance; dx <= distance; ++dx) {
+                        const QPoint q(x + dx, y + dy);
+                        if (q.x() >= 0 && q.y() >= 0 && q.x() < 185 && q.y() < 185 && m_key[index(q)]) {
+                            near[index({x, y})] = true;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return near;
+    }
+
+protected:
+    const QImage m_back = art::backPicture();
+    const QImage m_lit = storedSet(padName(GetParam().pad.pad, true), GetParam().scale);
+    const QImage m_unlit = storedSet(padName(GetParam().pad.pad, false), GetParam().scale);
+
+private:
+    const std::vector<bool> m_key = keyRegion();
+    const std::vector<bool> m_near1 = grown(1);
+    const std::vector<bool> m_near6 = grown(6);
+};
+
+TEST_P(PadSet, IsOpaqueAtItsScaleWithoutAnyPadKeyColour)
+{
+    const std::set<QRgb> keys = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    for (const QImage *picture : {&m_lit, &m_unlit}) {
+        ASSERT_EQ(picture->size(), QSize(size(), size()));
+        for (int j = 0; j < size(); ++j) {
+            for (int i = 0; i < size(); ++i) {
+                ASSERT_EQ(qAlpha(picture->pixel(i, j)), 255) << "(" << i << ", " << j << ")";
+                ASSERT_FALSE(keys.contains(picture->pixel(i, j))) << "(" << i << ", " << j << ")";
+            }
+        }
+    }
+}
+
+// The corner beyond the octagon is magenta and the window's outline cuts it away: no magenta
+// pixel lies under the outline, and the corner is magenta up to a logical pixel from its edge.
+TEST_P(PadSet, KeepsItsMagentaCornerOutsideTheWindowsOutline)
+{
+    const PadCase &c = GetParam().pad;
+    for (const QImage *picture : {&m_lit, &m_unlit}) {
+        for (int j = 0; j < size(); ++j) {
+            for (int i = 0; i < size(); ++i) {
+                const QPoint p = logical(i, j);
+                const bool magenta = picture->pixel(i, j) == qRgb(255, 0, 255);
+                if (underOutline(c.position + p)) {
+                    ASSERT_FALSE(magenta) << "under the outline (" << i << ", " << j << ")";
+                }
+                const bool deepInCorner = c.outside(p.x() - 1, p.y() - 1) && c.outside(p.x() + 1, p.y() - 1) &&
+                    c.outside(p.x() - 1, p.y() + 1) && c.outside(p.x() + 1, p.y() + 1);
+                if (deepInCorner) {
+                    ASSERT_TRUE(magenta) << "in the corner (" << i << ", " << j << ")";
+                }
+            }
+        }
+    }
+}
+
+// The face covers its key region, as at scale 1, and reaches at most one logical pixel beyond
+// it: every pixel of the region shows a face tone, and no colour of the face appears further out.
+TEST_P(PadSet, ShowsTheFaceOverItsKeyRegion)
+{
+    const PadCase &c = GetParam().pad;
+    for (const QImage *picture : {&m_lit, &m_unlit}) {
+        const char *state = picture == &m_lit ? "lit" : "unlit";
+        std::set<QRgb> inside;
+        for (int j = 0; j < size(); ++j) {
+            for (int i = 0; i < size(); ++i) {
+                if (!inKeyRegion(logical(i, j))) continue;
+                inside.insert(picture->pixel(i, j));
+                ASSERT_TRUE(isFaceTone(c.pad, picture->pixel(i, j))) << state << " (" << i << ", " << j << ")";
+            }
+        }
+        int spilled = 0;
+        for (int j = 0; j < size(); ++j) {
+            for (int i = 0; i < size(); ++i) {
+                if (inside.contains(picture->pixel(i, j)) && !nearKeyRegion(logical(i, j), 1) && ++spilled <= 5)
+                    ADD_FAILURE() << state << " (" << i << ", " << j << ") far outside the face has a face colour";
+            }
+        }
+        EXPECT_EQ(spilled, 0) << state;
+    }
+}
+
+// The chequer's squares are 2 logical pixels at every scale: lit, each set of squares is one
+// tone; unlit, one set is black and the other not.
+TEST_P(PadSet, FaceIsAChequerOfTwoLogicalPixelSquares)
+{
+    int left = 185, top = 185;
+    for (int y = 0; y < 185; ++y) {
+        for (int x = 0; x < 185; ++x) {
+            if (inKeyRegion({x, y})) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+        }
+    }
+    std::array<std::set<QRgb>, 2> litTones;
+    std::array<std::set<bool>, 2> unlitBlack;
+    for (int j = 0; j < size(); ++j) {
+        for (int i = 0; i < size(); ++i) {
+            const QPoint p = logical(i, j);
+            if (!inKeyRegion(p)) continue;
+            const int square = ((p.x() - left) / 2 + (p.y() - top) / 2) % 2;
+            litTones[square].insert(m_lit.pixel(i, j));
+            unlitBlack[square].insert(m_unlit.pixel(i, j) == qRgb(0, 0, 0));
+        }
+    }
+    ASSERT_EQ(litTones[0].size(), 1u);
+    ASSERT_EQ(litTones[1].size(), 1u);
+    EXPECT_NE(*litTones[0].begin(), *litTones[1].begin());
+    ASSERT_EQ(unlitBlack[0].size(), 1u);
+    ASSERT_EQ(unlitBlack[1].size(), 1u);
+    EXPECT_NE(*unlitBlack[0].begin(), *unlitBlack[1].begin());
+}
+
+// The set is the same picture as at scale 1, only sharper: averaged down to logical pixels it
+// stays close to the scale-1 picture everywhere but along the edges that the finer grid moves.
+TEST_P(PadSet, AveragedToLogicalPixelsLooksLikeTheSceneAtScaleOne)
+{
+    const QImage one = art::padPicture(GetParam().pad.pad, false);
+    int far = 0;
+    for (int y = 0; y < 185; ++y) {
+        for (int x = 0; x < 185; ++x) {
+            int r = 0, g = 0, b = 0;
+            for (int j = 0; j < scale(); ++j) {
+                for (int i = 0; i < scale(); ++i) {
+                    const QRgb c = m_unlit.pixel(x * scale() + i, y * scale() + j);
+                    r += qRed(c), g += qGreen(c), b += qBlue(c);
+                }
+            }
+            const int n = scale() * scale();
+            const QRgb c = one.pixel(x, y);
+            far += std::abs(r / n - qRed(c)) + std::abs(g / n - qGreen(c)) + std::abs(b / n - qBlue(c)) > 90;
+        }
+    }
+    EXPECT_LT(far, 185 * 185 / 50) << "more than 2 % of the logical pixels differ much";
+}
+
+TEST_P(PadSet, ChromeIsTheSameLitAndUnlit)
+{
+    int differ = 0;
+    for (int j = 0; j < size(); ++j) {
+        for (int i = 0; i < size(); ++i)
+            differ += !nearKeyRegion(logical(i, j), 6) && m_lit.pixel(i, j) != m_unlit.pixel(i, j);
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+std::vector<PadSetCase> padSetCases()
+{
+    std::vector<PadSetCase> cases;
+    for (const int scale : {2, 3}) {
+        for (const PadCase &pad : PadCases) cases.push_back({pad, scale});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PadSet, ::testing::ValuesIn(padSetCases()),
+    [](const auto &row) { return testName(row.param.pad.name) + "At" + std::to_string(row.param.scale); });
+
+// Neighbours share logical column or row 184 at every scale, as at scale 1.
+TEST(PadSets, NeighboursAgreeOnTheSharedColumnAndRow)
+{
+    for (const int scale : {2, 3}) {
+        const QImage red = storedSet(padName(Pad::Red, false), scale);
+        const QImage blue = storedSet(padName(Pad::Blue, false), scale);
+        const QImage green = storedSet(padName(Pad::Green, false), scale);
+        const int last = 184 * scale;
+        for (int i = 0; i < 185 * scale; ++i) {
+            for (int k = 0; k < scale; ++k) {
+                ASSERT_EQ(red.pixel(last + k, i), blue.pixel(k, i)) << scale << ": row " << i;
+                ASSERT_EQ(red.pixel(i, last + k), green.pixel(i, k)) << scale << ": column " << i;
+            }
+        }
+    }
+}
+
+// The jewels are round at 2 and 3: opaque within the disc's radius of 7 logical pixels, clear
+// beyond it (a device pixel that the edge crosses may be either), a black rim one logical pixel
+// wide, the body colour at the heart; pressed and released share the mask.
+TEST(ButtonSets, AreRoundDiscsWithTheSharedMask)
+{
+    for (const ButtonCase &c : ButtonCases) {
+        for (const int scale : {2, 3}) {
+            const std::string name = std::string(c.name) + "_released.png";
+            const QImage released = storedSet(name, scale);
+            const QImage pressed = storedSet(std::string(c.name) + "_pressed.png", scale);
+            ASSERT_EQ(released.size(), QSize(16 * scale, 16 * scale)) << name;
+            const double edge = 0.75 / scale; // a device pixel's reach, in logical pixels
+            for (int j = 0; j < 16 * scale; ++j) {
+                for (int i = 0; i < 16 * scale; ++i) {
+                    const double r = std::hypot((i + 0.5) / scale - 8.0, (j + 0.5) / scale - 8.0);
+                    const QRgb p = released.pixel(i, j);
+                    ASSERT_EQ(qAlpha(p), qAlpha(pressed.pixel(i, j))) << name << " (" << i << ", " << j << ")";
+                    if (r < 7.0 - edge) {
+                        ASSERT_EQ(qAlpha(p), 255) << name << " (" << i << ", " << j << ")";
+                    }
+                    if (r > 7.0 + edge) {
+                        ASSERT_EQ(qAlpha(p), 0) << name << " (" << i << ", " << j << ")";
+                    }
+                    if (r > 6.0 + edge && r < 7.0 - edge) {
+                        ASSERT_EQ(p, qRgb(0, 0, 0)) << name << " rim (" << i << ", " << j << ")";
+                    }
+                }
+            }
+            const QPoint heart(9 * scale, 10 * scale);
+            EXPECT_EQ(released.pixel(heart), c.released) << name;
+            EXPECT_EQ(pressed.pixel(heart), c.pressed) << name;
+        }
+    }
+}
+
+// The pointer at 2 and 3 is the same envelope with the same mask, scaled: every logical pixel's
+// block is one colour of the sixteen, fully opaque or clear, and as many of them are clear.
+TEST(CursorSets, KeepTheEnvelopesMaskAndColours)
+{
+    const std::set<QRgb> classic = {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
+        qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),
+        qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    for (const int size : {32, 16}) {
+        const QImage one = art::linkCursor(size);
+        for (const int scale : {2, 3}) {
+            const QImage set = storedSet("cursor" + std::to_string(size) + ".png", scale);
+            ASSERT_EQ(set.size(), QSize(size * scale, size * scale));
+            const Coverage coverage = coverageOf(set);
+            EXPECT_TRUE(coverage.binaryAlpha) << size << " at " << scale;
+            EXPECT_EQ(coverage.transparent, coverageOf(one).transparent * scale * scale) << size << " at " << scale;
+            for (int j = 0; j < size * scale; ++j) {
+                for (int i = 0; i < size * scale; ++i) {
+                    const QRgb p = set.pixel(i, j);
+                    ASSERT_EQ(qAlpha(p) == 0, qAlpha(one.pixel(i / scale, j / scale)) == 0) << i << ", " << j;
+                    if (qAlpha(p) != 0) {
+                        ASSERT_TRUE(classic.contains(p)) << size << " at " << scale;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Legibility, at every scale
+
+// A lit pad is plainly lighter than a dark one for every colour: the mean CIE lightness of the
+// face rises by at least 30 units.
+TEST(Legibility, EveryLitFaceIsAtLeastThirtyUnitsOfLightnessAboveItsDarkFace)
+{
+    const QImage back = art::backPicture();
+    for (const PadCase &c : PadCases) {
+        for (const int scale : {1, 2, 3}) {
+            double sum[2] = {0, 0};
+            int count = 0;
+            const QImage lit = storedSet(padName(c.pad, true), scale);
+            const QImage unlit = storedSet(padName(c.pad, false), scale);
+            for (int j = 0; j < 185 * scale; ++j) {
+                for (int i = 0; i < 185 * scale; ++i) {
+                    const QPoint key = c.position + c.keyOffset + QPoint(i / scale, j / scale);
+                    if (valueAt(back, key.x(), key.y()) != c.key) continue;
+                    sum[0] += colour::lightness(unlit.pixel(i, j));
+                    sum[1] += colour::lightness(lit.pixel(i, j));
+                    ++count;
+                }
+            }
+            ASSERT_GT(count, 0);
+            EXPECT_GE((sum[1] - sum[0]) / count, 30.0)
+                << c.name << " at " << scale << ": L* " << sum[0] / count << " -> " << sum[1] / count;
+        }
+    }
+}
+
+// The link's blue text, wherever on its line it is drawn, stands out from the metal behind it
+// with a contrast ratio of at least 4.5:1, lit or not. Its text runs along rows 345 to 358 of the
+// board, from the label's left edge at column 120 to its right edge at 240.
+TEST(Legibility, TheLinksBlueStandsOutFromEveryPixelBehindItsLine)
+{
+    const QRect line(QPoint(120, 345), QPoint(240, 358));
+    struct Holder {
+        Pad pad;
+        QPoint position;
+    };
+    for (const Holder &holder : {Holder{Pad::Green, {0, 184}}, Holder{Pad::Yellow, {184, 184}}}) {
+        for (const bool lit : {false, true}) {
+            for (const int scale : {1, 2, 3}) {
+                const QImage picture = storedSet(padName(holder.pad, lit), scale);
+                double worst = 99.0;
+                for (int j = 0; j < picture.height(); ++j) {
+                    for (int i = 0; i < picture.width(); ++i) {
+                        if (line.contains(holder.position + QPoint(i / scale, j / scale)))
+                            worst = std::min(worst, colour::contrastRatio(qRgb(0, 0, 255), picture.pixel(i, j)));
+                    }
+                }
+                EXPECT_GE(worst, 4.5) << padName(holder.pad, lit) << " at " << scale;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The desktop's icons, as installed from board/art/icons
+
+class DesktopIcon : public ::testing::TestWithParam<int> {
+protected:
+    const QImage m_icon =
+        QImage(QStringLiteral(TAVIX_ICON_DIR "/%1.png").arg(GetParam())).convertToFormat(QImage::Format_ARGB32);
+};
+
+// The octagon fills the square, its cut corners clear, each quarter showing its pad.
+TEST_P(DesktopIcon, IsTheBoardInMiniature)
+{
+    const int size = GetParam();
+    ASSERT_EQ(m_icon.size(), QSize(size, size));
+    const int last = size - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        EXPECT_EQ(qAlpha(m_icon.pixel(corner)), 0) << corner.x() << ", " << corner.y();
+    // Inwards from the middle of each side, within a sixteenth of the size: the dark outline.
+    for (const QPoint step : {QPoint(0, 1), QPoint(1, 0), QPoint(0, -1), QPoint(-1, 0)}) {
+        QPoint p(step.x() > 0 ? 0 : step.x() < 0 ? last : size / 2, step.y() > 0 ? 0 : step.y() < 0 ? last : size / 2);
+        for (int i = 0; i < size / 16 && qAlpha(m_icon.pixel(p)) < 128; ++i) p += step;
+        const QRgb c = m_icon.pixel(p);
+        EXPECT_GE(qAlpha(c), 128) << "no outline inwards to " << p.x() << ", " << p.y();
+        EXPECT_LT(qRed(c) + qGreen(c) + qBlue(c), 3 * 90) << "outline at " << p.x() << ", " << p.y();
+    }
+    const int near = size / 4, far = last - size / 4;
+    const QRgb red = m_icon.pixel(near, near), blue = m_icon.pixel(far, near);
+    const QRgb green = m_icon.pixel(near, far), yellow = m_icon.pixel(far, far);
+    EXPECT_GT(qRed(red), std::max(qGreen(red), qBlue(red)) + 100);
+    EXPECT_GT(qBlue(blue), std::max(qRed(blue), qGreen(blue)) + 100);
+    EXPECT_GT(qGreen(green), std::max(qRed(green), qBlue(green)) + 100);
+    EXPECT_GT(std::min(qRed(yellow), qGreen(yellow)), qBlue(yellow) + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIcon, ::testing::Values(16, 22, 24, 32, 48, 64, 128, 256, 512),
+    [](const auto &row) { return "Px" + std::to_string(row.param); });
+
+// The window's icons are the desktop's at 16 and 32.
+TEST(DesktopIcons, IncludeTheWindowsIcons)
+{
+    for (const int size : {16, 32}) {
+        const QImage file(QStringLiteral(TAVIX_ICON_DIR "/%1.png").arg(size));
+        EXPECT_EQ(file.convertToFormat(QImage::Format_ARGB32), art::boardIcon(size)) << size;
+    }
+}
+
+// The scalable icon is an SVG document of 512 x 512 that draws the four pads' colours.
+TEST(DesktopIcons, ScalableIconIsAnSvgOfTheBoard)
+{
+    QFile file(QStringLiteral(TAVIX_ICON_DIR "/scalable.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QXmlStreamReader xml(text);
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QLatin1String("svg"));
+    EXPECT_EQ(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
+    EXPECT_EQ(xml.attributes().value(QLatin1String("viewBox")), QLatin1String("0 0 512 512"));
+    int paths = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("path")) ++paths;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GE(paths, 9) << "frame, four faces, hub and jewels";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/window/painting.h"
+#include "platform/window/picturesets.h"
 #include "platform/window/x11.h"
 
 #include <QCloseEvent>
@@ -170,10 +171,12 @@ void FormWindow::updateCursor(QPoint at)
 {
     const forms::Control *c = m_form.controlAt(at);
     const QImage *image = c && !c->MouseIcon.isNull() ? &c->MouseIcon : nullptr;
-    if (image == m_cursorImage) return;
+    if (image == m_cursorImage && devicePixelRatioF() == m_cursorRatio) return;
     m_cursorImage = image;
+    m_cursorRatio = devicePixelRatioF();
     if (image) {
-        setCursor(QCursor(QPixmap::fromImage(*image), image->width() / 2, image->height() / 2));
+        // The hot spot is given in logical pixels, whatever the pixmap's scale.
+        setCursor(QCursor(sharperPixmap(*image, m_cursorRatio), image->width() / 2, image->height() / 2));
     } else {
         unsetCursor();
     }

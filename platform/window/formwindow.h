@@ -50,6 +50,7 @@ private:
     bool m_shownOnce = false;
     std::optional<QPoint> m_dragOffset; // pointer position within the window while it is moved by hand
     const QImage *m_cursorImage = nullptr;
+    qreal m_cursorRatio = 1.0; // the device pixel ratio m_cursorImage was set for
     // The compositor's move on Wayland: asked for, then running from the pointer's leave to its
     // return.
     enum class SystemMove { None, Asked, Running };

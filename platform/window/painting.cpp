@@ -5,6 +5,7 @@
 #include "platform/forms/colorref.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/window/picturesets.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -39,13 +40,13 @@ void paintLabel(QPainter &painter, const forms::Label &label)
 
 void paintForm(QPainter &painter, const forms::Form &form)
 {
-    painter.drawImage(0, 0, form.Picture);
+    drawPicture(painter, QPoint(0, 0), form.Picture);
     const auto &controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const forms::Control *c = *it;
         if (!c->Visible) continue;
         if (const auto *image = dynamic_cast<const forms::Image *>(c)) {
-            painter.drawImage(image->Left, image->Top, image->Picture.get());
+            drawPicture(painter, QPoint(image->Left, image->Top), image->Picture.get());
         } else if (const auto *label = dynamic_cast<const forms::Label *>(c)) {
             paintLabel(painter, *label);
         }

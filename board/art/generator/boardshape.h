@@ -3,21 +3,25 @@
 #pragma once
 
 // The shapes of the board drawing, given for its top-left quarter: the drawing is mirrored about
-// column and row `Axis`, so a pixel (x, y) anywhere is described by (fold(x), fold(y)).
-// Distances are in pixels between pixel centres and a shape's edge, negative inside the shape.
+// column and row `Axis`, so a point (x, y) anywhere is described by (fold(x), fold(y)).
+// Coordinates are logical pixels, continuous: (x, y) is the centre of pixel (x, y) of the drawing
+// at scale 1, and a drawing at a higher scale samples the same shapes at its own pixels' centres.
+// Distances are in logical pixels between such a point and a shape's edge, negative inside it.
 namespace artgen {
 
 constexpr int Axis = 184;
 
-constexpr int fold(int v) { return v <= Axis ? v : 2 * Axis - v; }
+constexpr double fold(double v) { return v <= Axis ? v : 2 * Axis - v; }
 
 // The corner triangle beyond the octagon's diagonal side.
-constexpr bool isOutsideOctagon(int a, int b) { return a + b <= 113; }
+constexpr bool isOutsideOctagon(double a, double b) { return a + b <= 113.5; }
 
-// The pad face: the same pixels as the red key region of the hit map.
+// The pad face: at scale 1 the same pixels as the red key region of the hit map. Its cut corners
+// run along the outer corners of that region's steps, so at every scale the face covers each
+// pixel of the key region whole.
 constexpr bool isFace(double a, double b)
 {
-    return a > 24.5 && a < 164.5 && b > 24.5 && b < 164.5 && a + b >= 149.5 && a + b <= 288.5;
+    return a > 24.5 && a < 164.5 && b > 24.5 && b < 164.5 && a + b > 149.0 && a + b < 289.0;
 }
 
 double faceDistance(double a, double b);
