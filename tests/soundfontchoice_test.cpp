@@ -18,10 +18,11 @@ namespace {
 
 using Bytes = std::string;
 
+// `value` in `size` little-endian bytes; past four bytes, zeros.
 Bytes le(std::uint32_t value, int size)
 {
     Bytes out;
-    for (int i = 0; i < size; ++i) out += char((value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < size; ++i) out += char(i < 4 ? (value >> (8 * i)) & 0xFF : 0);
     return out;
 }
 
