@@ -21,16 +21,15 @@ std::string text(const Kernel::Sent &sent)
 {
     const auto &e = sent.event;
     const auto channel = [](int c) { return "ch" + std::to_string(c + 1) + " "; };
+    // "ch1 on36 v127", "ch1 keypress43=69"
+    const auto key = [&](const char *what, const char *between) {
+        return channel(e.data.note.channel) + what + std::to_string(e.data.note.note) + between +
+            std::to_string(e.data.note.velocity);
+    };
     switch (e.type) {
-    case SND_SEQ_EVENT_NOTEON:
-        return channel(e.data.note.channel) + "on" + std::to_string(e.data.note.note) + " v" +
-            std::to_string(e.data.note.velocity);
-    case SND_SEQ_EVENT_NOTEOFF:
-        return channel(e.data.note.channel) + "off" + std::to_string(e.data.note.note) + " v" +
-            std::to_string(e.data.note.velocity);
-    case SND_SEQ_EVENT_KEYPRESS:
-        return channel(e.data.note.channel) + "keypress" + std::to_string(e.data.note.note) + "=" +
-            std::to_string(e.data.note.velocity);
+    case SND_SEQ_EVENT_NOTEON: return key("on", " v");
+    case SND_SEQ_EVENT_NOTEOFF: return key("off", " v");
+    case SND_SEQ_EVENT_KEYPRESS: return key("keypress", "=");
     case SND_SEQ_EVENT_CONTROLLER:
         return channel(e.data.control.channel) + "cc" + std::to_string(e.data.control.param) + "=" +
             std::to_string(e.data.control.value);
