@@ -54,7 +54,7 @@ SequencerDevice::SequencerDevice(std::unique_ptr<Sequencer> sequencer, int ourPo
 
 SequencerDevice::~SequencerDevice()
 {
-    // Note by note first: a receiver in omni mode may ignore All Notes Off.
+    // Note by note first: some receivers ignore All Notes Off (in omni mode, for one).
     for (std::size_t i = 0; i < m_sounding.size(); ++i) {
         if (!m_sounding[i]) continue;
         snd_seq_event_t event;
