@@ -103,11 +103,13 @@ double plateDistance(double a, double b)
 
 double linkPlateDistance(double x, double y)
 {
-    // A rounded rectangle centred on column 184, over the link's rows 345 to 358.
-    constexpr double Left = 117.5, Right = 250.5, Top = 344.5, Bottom = 358.5, Radius = 3.0;
-    const double qx = std::max(Left + Radius - x, x - (Right - Radius));
-    const double qy = std::max(Top + Radius - y, y - (Bottom - Radius));
-    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - Radius;
+    // Centred on column 184 over the link's rows 345 to 358; its lower corners are cut parallel
+    // to the octagon's diagonal sides, so the bead along them keeps its width beside the plate.
+    static constexpr Point Edges[] = {
+        {117.5, 344.5}, {250.5, 344.5}, {250.5, 357}, {249, 358.5}, {119, 358.5}, {117.5, 357}, {117.5, 344.5}};
+    const double inside =
+        std::max({344.5 - y, y - 358.5, 117.5 - x, x - 250.5, (y - x - 239.5) / Sqrt2, (x + y - 607.5) / Sqrt2});
+    return outlineDistance({x, y}, inside, Edges);
 }
 
 double surfaceHeight(double a, double b)
