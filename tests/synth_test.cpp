@@ -253,6 +253,13 @@ protected:
             }
         }
         ASSERT_FALSE(m_real.empty()) << "no GM soundfont installed (fluid-soundfont-gm)";
+        // The real soundfont's first 64 KiB, its header's size made to match: whole by its
+        // header, damaged inside, so FluidSynth's loaders see it (and libinstpatch complains).
+        std::string head(65536, '\0');
+        std::ifstream(m_real, std::ios::binary).read(head.data(), std::streamsize(head.size()));
+        const std::uint32_t size = std::uint32_t(head.size() - 8);
+        for (int i = 0; i < 4; ++i) head[std::size_t(4 + i)] = char((size >> (8 * i)) & 0xFF);
+        std::ofstream(m_dir / "truncated.sf2", std::ios::binary) << head;
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
@@ -268,6 +275,7 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
     const std::string notes = path("notes.sf2");
     const std::string folder = path("folder.sf2");
     const std::string broken = path("broken.sf2");
+    const std::string truncated = path("truncated.sf2");
     struct Case {
         std::vector<std::string> candidates;
         std::string opened; // empty: the open fails with `reason`
@@ -279,6 +287,7 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
             "no General MIDI soundfont found (looked in " + missing + ", " + notes + ", " + folder + ")"},
         {{}, "", "no General MIDI soundfont found (looked in )"},
         {{broken}, "", "no usable General MIDI soundfont: cannot load " + broken},
+        {{truncated}, "", "no usable General MIDI soundfont: cannot load " + truncated},
         {{missing, notes, broken, m_real}, m_real, ""},
         {{m_real, missing}, m_real, ""},
     };

@@ -6,6 +6,7 @@
 
 #include <fluidsynth.h>
 
+#include <glib.h>
 #include <mutex>
 
 namespace midi {
@@ -31,6 +32,22 @@ void quietFluidLog()
         fluid_set_log_function(FLUID_DBG, dropMessage, nullptr);
     });
 }
+
+// FluidSynth hands a file its own loader refuses to libinstpatch, which reports a damaged file
+// through GLib's log as a CRITICAL line on stderr. While a soundfont loads, GLib's default log
+// handler drops everything: the reason goes into the game's own one line instead.
+class QuietGLibLog {
+public:
+    QuietGLibLog()
+        : m_previous(g_log_set_default_handler([](const gchar *, GLogLevelFlags, const gchar *, gpointer) {}, nullptr))
+    { }
+    ~QuietGLibLog() { g_log_set_default_handler(m_previous, nullptr); }
+    QuietGLibLog(const QuietGLibLog &) = delete;
+    QuietGLibLog &operator=(const QuietGLibLog &) = delete;
+
+private:
+    GLogFunc m_previous;
+};
 
 std::string joined(const std::vector<std::string> &items)
 {
@@ -102,6 +119,7 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
         std::string problem = "damaged: its size does not match its header";
         if (file == SoundFontFile::Whole) {
             lastFluidError.clear();
+            const QuietGLibLog quiet;
             if (fluid_synth_sfload(handles->synth, path.c_str(), 1) != FLUID_FAILED) {
                 handles->soundFont = path;
                 return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(handles)));
