@@ -35,6 +35,11 @@ void SynthNotes::strike(const NoteKey &note)
 {
     ++m_renders;
     m_engine.silence();
+    // Voices cut off by silence() are freed only by the next block; until then they are still
+    // found by a note-off of their key, which would release them again in the new note's
+    // sound. One block rendered and thrown away starts every note from the same state.
+    float flush[NoteSource::blockFrames * 2];
+    m_engine.render(flush, NoteSource::blockFrames);
     m_engine.shortMessage(message(0xC0, note.channel, note.program));
     m_engine.shortMessage(message(0x90, note.channel, note.key, note.velocity));
 }
