@@ -9,7 +9,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev l
        libxcb1-dev libfluidsynth-dev libsdl2-dev libasound2-dev libpulse-dev fluid-soundfont-gm fonts-comic-neue xdg-utils
        qt6-wayland)
 tests=(googletest libgtest-dev xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
-       python3 python3-numpy libx11-dev
+       python3 python3-numpy libx11-dev libxfixes3
        weston libweston-10-dev
        dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
 

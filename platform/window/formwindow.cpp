@@ -175,8 +175,10 @@ void FormWindow::updateCursor(QPoint at)
     m_cursorImage = image;
     m_cursorRatio = devicePixelRatioF();
     if (image) {
-        // The hot spot is given in logical pixels, whatever the pixmap's scale.
-        setCursor(QCursor(sharperPixmap(*image, m_cursorRatio), image->width() / 2, image->height() / 2));
+        // The hot spot is the picture's middle, in the pixmap's own pixels: X11 takes it so,
+        // whatever the pixmap's scale.
+        const QPixmap pixmap = sharperPixmap(*image, m_cursorRatio);
+        setCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
     } else {
         unsetCursor();
     }

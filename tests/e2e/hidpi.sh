@@ -4,8 +4,8 @@
 #
 # The board on a screen of 2 device pixels to the logical pixel (QT_SCALE_FACTOR=2) under a real
 # window manager: twice the size and outline on the screen, the pictures of the scale-2 set pixel
-# for pixel, the level caption changing under a click on Level, the move by the black cross, and
-# Power ending the program.
+# for pixel, the link's pointer at scale 2, the level caption changing under a click on Level,
+# the move by the black cross, and Power ending the program.
 #
 #   bash tests/e2e/hidpi.sh build/default/app/tavix
 set -u
@@ -55,6 +55,12 @@ differ=$(same_as_set red_unlit@2x.png $((S * 60)) $((S * 90)) $((S * 90)) $((S *
 [[ $differ == 0 ]] || fail "the red pad should show its scale-2 picture pixel for pixel; $differ pixels differ"
 differ=$(same_as_set yellow_unlit@2x.png $((S * 230)) $((S * 230)) $((S * 60)) $((S * 60)) $((S * 46)) $((S * 46)))
 [[ $differ == 0 ]] || fail "the yellow pad should show its scale-2 picture pixel for pixel; $differ pixels differ"
+
+# --- the link's pointer: the scale-2 envelope, its hot spot in the middle --------------------
+move_to $((WX + S * 130)) $((WY + S * 352))
+link_pointer() { [[ $("$E2E_PY" "$E2E_DIR/xprobe.py" cursor) == "$((S * 32)) $((S * 32)) $((S * 16)) $((S * 16))" ]]; }
+wait_for 3 link_pointer ||
+    fail "over the link the pointer should be $((S * 32)) pixels square with its hot spot in the middle; it is $("$E2E_PY" "$E2E_DIR/xprobe.py" cursor)"
 
 # --- a click on Level reaches Level: the caption changes ------------------------------------
 caption() { convert "$1" -crop "$((S * 45))x$((S * 17))+$((WX + S * 152))+$((WY + S * 192))" +repage "$2"; }

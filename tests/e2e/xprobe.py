@@ -15,6 +15,8 @@
     python3 xprobe.py shape WIN [X,Y ...]   the window's bounding shape: "area N" (pixels in
                                             it), "rects N", then "X,Y in" or "X,Y out" for each
                                             point given (window coordinates)
+    python3 xprobe.py cursor                the pointer's current shape: "W H XHOT YHOT" in
+                                            screen pixels (XFixes)
 """
 import ctypes
 import ctypes.util
@@ -248,6 +250,23 @@ def shape(win, points):
         print("%d,%d %s" % (px, py, "in" if inside else "out"))
 
 
+class XFixesCursorImage(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort),
+                ("xhot", ctypes.c_ushort), ("yhot", ctypes.c_ushort),
+                ("cursor_serial", ctypes.c_ulong), ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+                ("atom", ctypes.c_ulong), ("name", ctypes.c_char_p)]
+
+
+def cursor():
+    x = xlib()
+    fixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+    fixes.XFixesGetCursorImage.restype = ctypes.POINTER(XFixesCursorImage)
+    fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+    image = fixes.XFixesGetCursorImage(open_display(x)).contents
+    print("%d %d %d %d" % (image.width, image.height, image.xhot, image.yhot))
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "pads":
         pads(int(argv[2], 0))
@@ -258,6 +277,8 @@ def main(argv):
         maps()
     elif len(argv) >= 3 and argv[1] == "shape":
         shape(int(argv[2], 0), argv[3:])
+    elif len(argv) == 2 and argv[1] == "cursor":
+        cursor()
     elif len(argv) == 6 and argv[1] == "witness":
         witness(*(int(v) for v in argv[2:]))
     else:
