@@ -131,10 +131,32 @@ std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSec
     for (const HelpSection &section : sections) {
         for (const HelpItem &item : section.items) width = std::max(width, item.term.size());
     }
-    const auto row = [width](std::string_view term, std::string_view text) {
+    // "  TERM  TEXT", the text wrapped at word breaks to lines of at most 79 columns (a word
+    // longer than the room left stands on a line of its own), continued under its first word.
+    const std::size_t indent = width + 4;
+    const auto row = [width, indent](std::string_view term, std::string_view text) {
         std::string line = "  " + std::string(term);
-        line.append(width + 2 - term.size(), ' ').append(text).append("\n");
-        return line;
+        line.append(width + 2 - term.size(), ' ');
+        std::size_t column = indent;
+        bool first = true;
+        while (!text.empty()) {
+            const std::size_t space = text.find(' ');
+            const std::string_view word = text.substr(0, space);
+            text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+            if (!first && column + 1 + word.size() > 79) {
+                line.append("\n").append(indent, ' ');
+                column = indent;
+                first = true;
+            }
+            if (!first) {
+                line += ' ';
+                ++column;
+            }
+            line += word;
+            column += word.size();
+            first = false;
+        }
+        return line + "\n";
     };
 
     std::string text = "Usage: tavix [OPTION]...\n"

@@ -113,7 +113,11 @@ TEST(Options, TakeTheirValueInEachUsualForm)
 
 TEST(Options, UsageListsTheTableInAlignedColumns)
 {
-    const app::HelpItem keys[] = {{"Space", "start a game"}, {"1 to 9", "choose the level"}};
+    // The last text is longer than a line: it wraps at 79 columns under its first word.
+    const app::HelpItem keys[] = {{"Space", "start a game"},
+        {"1 to 9",
+            "choose the level, which is how many notes the sequence grows by each round and so how "
+            "many presses win"}};
     const app::HelpSection sections[] = {{"Keys", keys}};
     const std::string text = app::usageText(ValueTable, sections);
     EXPECT_NE(text.find("\nOptions:\n"
@@ -121,7 +125,8 @@ TEST(Options, UsageListsTheTableInAlignedColumns)
                         "      --list            list the ports and exit\n"
                         "\nKeys:\n"
                         "  Space                 start a game\n"
-                        "  1 to 9                choose the level\n"),
+                        "  1 to 9                choose the level, which is how many notes the sequence\n"
+                        "                        grows by each round and so how many presses win\n"),
         std::string::npos)
         << text;
 }

@@ -6,6 +6,7 @@
 // @VERSION@, @DATE@ and @BUG_URL@.
 #include "app/options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iostream>
@@ -41,6 +42,23 @@ std::string sentence(std::string_view text)
     return out + ".";
 }
 
+// A section's title as a heading: in capitals, but for words that name a file or a setting
+// ("Settings in ~/.config/tavix/tavix.conf" becomes "SETTINGS IN ~/.config/tavix/tavix.conf").
+std::string headingOf(std::string_view title)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < title.size()) {
+        const std::size_t end = std::min(title.find(' ', start), title.size());
+        const std::string_view word = title.substr(start, end - start);
+        const bool literal = word.find_first_of("/.~=[]") != std::string_view::npos;
+        for (const char c : word) out += literal ? c : char(std::toupper(static_cast<unsigned char>(c)));
+        if (end < title.size()) out += ' ';
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string optionsPart()
 {
     std::string out;
@@ -58,9 +76,7 @@ std::string sectionsPart()
 {
     std::string out;
     for (const app::HelpSection &section : app::helpSections()) {
-        std::string title;
-        for (const char c : section.title) title += char(std::toupper(static_cast<unsigned char>(c)));
-        out += ".SH " + roff(title) + "\n";
+        out += ".SH " + roff(headingOf(section.title)) + "\n";
         for (const app::HelpItem &item : section.items) {
             out += ".TP\n\\fB" + roff(item.term) + "\\fR\n" + sentence(item.text) + "\n";
         }
