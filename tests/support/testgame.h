@@ -11,6 +11,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -29,7 +30,11 @@ public:
     void applyRegion(const QRegion &outline) override { region = outline; }
     void invalidate(const QRect &) override { }
     void repaintNow(const QRect &area) override { repaints.push_back({m_clock.tickCount(), area}); }
-    void moveWithPointer() override { drags.push_back(m_clock.tickCount()); }
+    void moveWithPointer() override
+    {
+        drags.push_back(m_clock.tickCount());
+        if (duringMove) duringMove();
+    }
 
     struct Repaint {
         std::uint32_t tick;
@@ -40,6 +45,7 @@ public:
     QRegion region;
     std::vector<Repaint> repaints;
     std::vector<std::uint32_t> drags;
+    std::function<void()> duringMove; // what happens while the board is moved
 
 private:
     platform::Host &m_clock;

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ending the program: a close, or a click on Power, ends it when it arrives, whatever input waits
+// before it and however deep the handlers nest; nothing sounds or shows after the close.
+#include "tests/support/gamehelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// A Start click at 1010 (released at 1030) plays the intro until 2640; NewGame waits until 2841,
+// the first turn until 3442, plays its note until 3643 and waits again until 3844.
+constexpr std::uint32_t InTurnDelay = 3000, InTurnNote = 3500, InDelayAfterNote = 3700;
+
+struct QuitCase {
+    const char *name;
+    std::function<void(TestGame &)> script;
+    std::uint32_t closed; // the tick the output must be closed at
+};
+
+void manyStarts(TestGame &game)
+{
+    for (std::uint32_t i = 0; i < 120; ++i) game.click(1010 + 10 * i, at::Start, 5);
+}
+
+const QuitCase quitCases[] = {
+    // Handlers nest to the bound, where each level holds a whole game: in turn, Power would
+    // wait minutes behind the queued Starts.
+    {"PowerBehind120Starts",
+        [](TestGame &g) {
+            manyStarts(g);
+            g.click(2300, at::Power);
+        },
+        2320},
+    {"CloseBehind120Starts",
+        [](TestGame &g) {
+            manyStarts(g);
+            g.host.at(2300, forms::FormEvent::close());
+        },
+        2300},
+    // A plain wait serves nothing else; in turn, these would wait for the next note.
+    {"PowerDuringADelay",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.click(InTurnDelay, at::Power);
+        },
+        InTurnDelay + 20},
+    {"CloseDuringADelay",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.host.at(InTurnDelay, forms::FormEvent::close());
+        },
+        InTurnDelay},
+    {"PowerPressedInANoteReleasedInTheDelayAfterIt",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.click(InTurnNote, at::Power, InDelayAfterNote - InTurnNote);
+        },
+        InDelayAfterNote},
+};
+
+class Quit : public testing::TestWithParam<QuitCase> { };
+
+TEST_P(Quit, EndsTheProgramWhenTheRequestArrives)
+{
+    const QuitCase &c = GetParam();
+    TestGame game;
+    c.script(game);
+    game.run();
+    ASSERT_EQ(game.endStatus, 0);
+    EXPECT_EQ(game.midi->closes, 1);
+    EXPECT_EQ(game.midi->closeTick, c.closed);
+    for (const auto &m : game.midi->messages) EXPECT_LE(m.tick, c.closed) << "nothing sounds after the close";
+    for (const auto &r : game.display.repaints) EXPECT_LE(r.tick, c.closed) << "no pad is touched after the close";
+    EXPECT_EQ(game.display.hides, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Quit, testing::ValuesIn(quitCases), [](const auto &row) { return row.param.name; });
+
+// The schedule the cases rely on: the first turn's note sounds from 3442 to 3643.
+TEST(Quitting, TheCasesTimesFallWhereTheySay)
+{
+    TestGame game;
+    game.click(1010, at::Start);
+    game.run();
+    EXPECT_EQ(game.midiText(3000), noteText(PadKeys[static_cast<std::size_t>(game.board->AiNotes[0])], 3442, 3643));
+    EXPECT_EQ(game.now(), 3844u);
+}
+
+// A close that arrives while the board is moved ends the move, and the program ends before the
+// press that started the move is judged.
+TEST(Quitting, ACloseDuringAMoveEndsTheProgramBeforeThePressIsJudged)
+{
+    TestGame game;
+    game.startGame();
+    game.display.duringMove = [&game] { game.events.push_back(forms::FormEvent::close()); };
+    const std::uint32_t t = game.now() + 300;
+    game.click(t, at::Black);
+    game.run();
+    ASSERT_EQ(game.endStatus, 0);
+    EXPECT_EQ(game.display.drags, (std::vector<std::uint32_t>{t}));
+    EXPECT_EQ(game.midi->closeTick, t);
+    EXPECT_EQ(game.board->PlayerNoteCount, 0) << "the press was not judged";
+}
+
+} // namespace
