@@ -96,13 +96,18 @@ TEST(Quitting, ACloseDuringAMoveEndsTheProgramBeforeThePressIsJudged)
     TestGame game;
     game.startGame();
     game.display.duringMove = [&game] { game.events.push_back(forms::FormEvent::close()); };
+    const frmTavix &b = *game.board;
+    auto record = [&b] {
+        return std::vector<int>{b.PlayerNoteCount, b.RoundNoteCount, b.AiNoteCount, b.LastNoteIndex};
+    };
+    const auto before = record();
     const std::uint32_t t = game.now() + 300;
     game.click(t, at::Black);
     game.run();
     ASSERT_EQ(game.endStatus, 0);
     EXPECT_EQ(game.display.drags, (std::vector<std::uint32_t>{t}));
     EXPECT_EQ(game.midi->closeTick, t);
-    EXPECT_EQ(game.board->PlayerNoteCount, 0) << "the press was not judged";
+    EXPECT_EQ(record(), before) << "the press was not judged";
 }
 
 } // namespace
