@@ -212,6 +212,16 @@ TEST(LevelChanges, RaisingTheLevelMidGameLengthensFromTheNextTurnOn)
     EXPECT_EQ(game.board->AiNoteCount, 6) << "turn 5 plays slots 0 to 5";
 }
 
+TEST(LevelChanges, ALevelChangedDuringTheTurnsNotesCountsForItsGrowth)
+{
+    TestGame game;
+    // The turn waits until 1601 and plays slot 0 until 1802; Level is clicked during that note.
+    game.click(1700, at::Level);
+    game.board->AiTurn();
+    EXPECT_EQ(game.board->Level, 2);
+    EXPECT_EQ(game.board->LastNoteIndex, 2) << "grown by the level read after the notes";
+}
+
 TEST(LevelChanges, LoweringTheLevelCanWinInTheMiddleOfARound)
 {
     TestGame game;

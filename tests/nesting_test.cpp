@@ -91,6 +91,7 @@ TEST(Nesting, StartDuringTheTurnPlaysTheRestOfTheNewSequence)
     game.repeatRound(); // turn 2 plays slots 0 to 2
     frmTavix &b = *game.board;
     ASSERT_EQ(b.AiNoteCount, 3);
+    const auto oldSequence = b.AiNotes;
     const std::uint32_t p = game.now() + 300;
     for (int i = 0; i < 3; ++i) game.pressSlot(p + 300 * static_cast<std::uint32_t>(i), i);
     // Turn 3 (slots 0 to 4) starts at p+600+201+601; Start during its first note.
@@ -101,6 +102,14 @@ TEST(Nesting, StartDuringTheTurnPlaysTheRestOfTheNewSequence)
     // added its level again.
     EXPECT_EQ(b.AiNoteCount, 1 + 5);
     EXPECT_EQ(b.LastNoteIndex, 2 + 2);
+    // Those four notes come from the sequence as it is then, not as it was when the turn began.
+    std::vector<int> newSlots, oldSlots;
+    for (std::size_t i = 1; i <= 4; ++i) {
+        newSlots.push_back(PadKeys[static_cast<std::size_t>(b.AiNotes[i])]);
+        oldSlots.push_back(PadKeys[static_cast<std::size_t>(oldSequence[i])]);
+    }
+    ASSERT_NE(newSlots, oldSlots) << "the two sequences must differ there for this to tell";
+    EXPECT_EQ(tail(keysOn(game), 4), newSlots);
 }
 
 TEST(Nesting, PowerDuringATuneEndsTheProgramAndSilencesIt)

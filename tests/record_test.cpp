@@ -25,6 +25,10 @@ TEST(NoteOfDraw, RoundsTheExactProductHalvesToEven)
         {0.5f, 2},
         {0.6f, 2},
         {2.5f / 3.0f, 2},
+        // Just above 0.5 / 3 and 2.5 / 3: rounded to single precision first, the product would
+        // be the half itself and go to the even neighbour below.
+        {0.166666672f, 1},
+        {0.833333373f, 3},
         {0.84f, 3},
         {0.9f, 3},
         {0.99999994f, 3},

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/testgame.h"
+#include "tests/support/gamehelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,24 @@ TEST(Shows, LoseSignalIsThreeLowNotesOnAllPads)
     EXPECT_EQ(game.midiText(), "on26@1101 off26@1352 on26@1553 off26@1804 on26@2005 off26@2256");
     EXPECT_EQ(game.now(), 2457u);
     EXPECT_EQ(game.board->GameOver, True);
+}
+
+// The end shows set GameOver as their last step: a press during their notes is still judged.
+TEST(Shows, EndShowsEndTheGameOnlyAfterTheirLastNote)
+{
+    const struct {
+        const char *name;
+        void (frmTavix::*show)();
+    } shows[] = {{"YouWin", &frmTavix::YouWin}, {"YouLoose", &frmTavix::YouLoose}};
+    for (const auto &s : shows) {
+        SCOPED_TRACE(s.name);
+        TestGame game;
+        game.click(1200, at::Red); // during the show's first note, which starts at 1101
+        (game.board.get()->*s.show)();
+        EXPECT_EQ(keysOn(game)[1], PadKeys[0]) << "the red entry sounded inside the show";
+        EXPECT_EQ(game.board->PlayerNoteCount, 1);
+        EXPECT_EQ(game.board->GameOver, True);
+    }
 }
 
 TEST(Shows, LightAllThenResetLeaveEveryPadAsSaid)

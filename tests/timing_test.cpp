@@ -111,8 +111,30 @@ TEST(Delay, LeavesInputQueuedForTheNextNote)
     p.pressAt(1050);
     modMidi::Delay(200);
     EXPECT_TRUE(served.empty());
-    modMidi::PlayNote(36, 1, 127, 100); // starts at 1201 and serves the press at once
-    EXPECT_EQ(served, (std::vector<std::uint32_t>{1201}));
+    EXPECT_EQ(p.events.size(), 1u) << "the press reached the queue during the wait";
+    // A second wait begins with the press queued, and leaves it there too.
+    modMidi::Delay(200);
+    EXPECT_TRUE(served.empty());
+    modMidi::PlayNote(36, 1, 127, 100); // starts at 1402 and serves the press at once
+    EXPECT_EQ(served, (std::vector<std::uint32_t>{1402}));
+}
+
+// Input that arrives while a handler runs inside a note is served by that note's event
+// processing before the note tests its time again, as a platform's event pump does: here the
+// second press arrives after the note's end is due, and is still served inside it.
+TEST(PlayNote, ServesInputThatArrivesWhileAHandlerRunsBeforeTestingItsTimeAgain)
+{
+    Probe p;
+    std::vector<std::uint32_t> served;
+    p.form.onPress = [&] {
+        served.push_back(GetTickCount());
+        if (served.size() == 1) p.host.spend(100); // busy until 1150, past the note's end at 1101
+    };
+    p.pressAt(1050);
+    p.pressAt(1120); // arrives while the first handler runs
+    modMidi::PlayNote(36, 1, 127, 100);
+    EXPECT_EQ(served, (std::vector<std::uint32_t>{1050, 1150}));
+    EXPECT_EQ(p.midi->messages.back(), (Message{1150, 0x00002480u})) << "the note ends after both";
 }
 
 TEST(PlayNote, NestedNotesOverlapAndEndOnTheirOwnTicks)
