@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's real window, on Qt's offscreen platform.
 #include "platform/midi/midiout.h"
+#include "platform/window/desktopshell.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
 #include "platform/window/qthost.h"
@@ -10,10 +11,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -112,10 +118,74 @@ TEST(QtHost, SleepsToTheirTickOrUntilInputArrives)
     EXPECT_EQ(events.size(), 1u);
     EXPECT_LT(platform::ticksBetween(start, host.tickCount()), 10'000u) << "woken by the input, not the end";
 
-    // Without `untilInput` the queued event does not end the sleep.
+    // A queued event does not end a sleep whose wake condition does not hold.
     start = host.tickCount();
     host.sleepUntil(start, 20, [] { return false; });
     EXPECT_GE(platform::ticksBetween(start, host.tickCount()), 20u);
+}
+
+// SIGINT, SIGTERM and SIGHUP arrive as a close of the window, and wake a sleep that waits for one.
+TEST(QtHost, TerminatingSignalsArriveAsAClose)
+{
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        forms::EventQueue events;
+        window::QtHost host(events);
+        std::raise(sig);
+        const std::uint32_t start = host.tickCount();
+        host.sleepUntil(start, 10'000, [&events] { return forms::holdsClose(events); });
+        EXPECT_TRUE(forms::holdsClose(events));
+        EXPECT_LT(platform::ticksBetween(start, host.tickCount()), 10'000u);
+    }
+}
+
+// A close ends the move by hand at once, though the button is still held.
+TEST_F(BoardWindow, ACloseEndsTheMoveWhileTheButtonIsHeld)
+{
+    QTest::mousePress(&m_window, Qt::LeftButton, {}, {184, 100});
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    QTimer::singleShot(20, [this] { m_events.push_back(forms::FormEvent::close()); });
+    bool released = false;
+    QTimer::singleShot(
+        5000, [this, &released] { // ends a move that did not end, so that the test fails rather than hangs
+            released = true;
+            QTest::mouseRelease(&m_window, Qt::LeftButton, {}, {184, 100});
+        });
+    m_window.moveWithPointer();
+    EXPECT_FALSE(released) << "the move went on until the release";
+    EXPECT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    QTest::mouseRelease(&m_window, Qt::LeftButton, {}, {184, 100});
+}
+
+// Links reach the desktop's opener as its one argument, untouched by any shell ('&' and ';'
+// would end the command there), and what the opener prints stays off the game's stderr.
+TEST(DesktopShell, HandsTheLinkToTheOpenerAsItsOneArgumentAndKeepsItsOutput)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString opener = dir.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "for b in x-www-browser firefox mozilla; do echo \"xdg-open: $b: not found\" >&2; done\n"
+                     "printf '%s\\n' \"$#\" \"$@\" > \"$0.args.part\" && mv \"$0.args.part\" \"$0.args\"\n");
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit() + ':' + path);
+    const std::string link = "mailto:tavix@example.org?subject=Tavix&body=hello;world";
+    testing::internal::CaptureStderr();
+    window::DesktopShell shell;
+    const bool started = shell.openUrl(link);
+    QFile args(opener + QStringLiteral(".args"));
+    for (int i = 0; i < 500 && !args.exists(); ++i) QThread::msleep(10);
+    const std::string noise = testing::internal::GetCapturedStderr();
+    qputenv("PATH", path);
+    EXPECT_TRUE(started);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly)) << "the opener did not run";
+    EXPECT_EQ(args.readAll().toStdString(), "1\n" + link + "\n");
+    EXPECT_EQ(noise, "");
 }
 
 } // namespace
