@@ -93,6 +93,17 @@ e2e_private_session() {
     mkdir -m 700 "$E2E_TMP/run" "$E2E_TMP/home" "$E2E_TMP/shots"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
+    # A limit on the whole script (E2E_TIME_LIMIT seconds, 150 unless set), so that a wait that
+    # never ends fails the test with a reason instead of stalling it.
+    trap 'fail "still running after ${E2E_TIME_LIMIT:-150} s: stopped"' USR1
+    local script=$$
+    (
+        trap 'kill "$timer" 2>/dev/null; exit 0' TERM
+        sleep "${E2E_TIME_LIMIT:-150}" &
+        timer=$!
+        wait "$timer" && kill -USR1 "$script"
+    ) &
+    track_pid $!
     # Nothing of the user's session may leak in, nor anything of ours out.
     export HOME=$E2E_TMP/home
     export XDG_RUNTIME_DIR=$E2E_TMP/run

@@ -12,6 +12,8 @@
                                             for every button press it receives
     python3 xprobe.py maps                  prints "ready", then "map WIN" whenever a window is
                                             mapped at the top level
+    python3 xprobe.py close WIN             asks the window manager to close WIN, as its close
+                                            button would (_NET_CLOSE_WINDOW)
     python3 xprobe.py shape WIN [X,Y ...]   the window's bounding shape: "area N" (pixels in
                                             it), "rects N", then "X,Y in" or "X,Y out" for each
                                             point given (window coordinates)
@@ -68,6 +70,14 @@ class XButtonEvent(ctypes.Structure):
     ]
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+    ]
+
+
 class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xbutton", XButtonEvent), ("pad", ctypes.c_long * 24)]
 
@@ -105,15 +115,20 @@ def open_display(x):
     return dpy
 
 
-def face_brightness(x, dpy, win, sx, sy):
-    """Mean over a small square of the brightest channel of each pixel; -1 if the window
-    cannot be read (it is gone)."""
+def face_brightness(x, dpy, win):
+    """For each pad, the mean over a small square of its face of the brightest channel of each
+    pixel; all -1 if the window cannot be read (it is gone). The four faces come from one
+    image, taken by the server between two of the game's requests: a sample never mixes the
+    board before and after a repaint, however long the sampler waits between requests."""
     import numpy as np   # here only: the other commands start faster without it
 
-    side = 2 * HALF
-    img = x.XGetImage(dpy, win, sx - HALF, sy - HALF, side, side, 0xFFFFFFFF, 2)  # ZPixmap
+    left = min(px for _, px, _ in PADS) - HALF
+    top = min(py for _, _, py in PADS) - HALF
+    width = max(px for _, px, _ in PADS) + HALF - left
+    height = max(py for _, _, py in PADS) + HALF - top
+    img = x.XGetImage(dpy, win, left, top, width, height, 0xFFFFFFFF, 2)  # ZPixmap
     if not img:
-        return -1.0
+        return [-1.0] * len(PADS)
     im = img.contents
     raw = np.frombuffer(ctypes.string_at(im.data, im.bytes_per_line * im.height), dtype=np.uint8)
     step = im.bits_per_pixel // 8
@@ -126,7 +141,9 @@ def face_brightness(x, dpy, win, sx, sy):
     masks = (im.red_mask, im.green_mask, im.blue_mask)
     x.XDestroyImage(img)
     channels = [(value & m) >> ((m & -m).bit_length() - 1) for m in masks]
-    return float(np.maximum(np.maximum(channels[0], channels[1]), channels[2]).mean())
+    bright = np.maximum(np.maximum(channels[0], channels[1]), channels[2])
+    return [float(bright[py - HALF - top:py + HALF - top, px - HALF - left:px + HALF - left].mean())
+            for _, px, py in PADS]
 
 
 def ignore_error(_dpy, _event):
@@ -141,7 +158,7 @@ def pads(win):
     out = sys.stdout
     while True:
         t = time.time()
-        vals = [face_brightness(x, dpy, win, px, py) for _, px, py in PADS]
+        vals = face_brightness(x, dpy, win)
         out.write("%.4f %s\n" % (t, " ".join("%.1f" % v for v in vals)))
         out.flush()
         time.sleep(0.008)
@@ -165,7 +182,9 @@ def lit_events(rows, min_len=0.06):
     out. A pad counts as lit above the midpoint between its level in the first samples (the
     board at rest, all pads dark) and the brightest it has been; a pad never more than 40
     levels brighter than at rest was never lit. Stretches shorter than `min_len` are the
-    moments in which the pads are repainted one after another, and go to their neighbours."""
+    moments in which the pads are repainted one after another, and go to their neighbours; so
+    does a state seen in one sample only, however long the wait for the next sample (a busy
+    machine can hold the sampler for tens of milliseconds just after it caught such a moment)."""
     rows = [r for r in rows if min(r[1:]) >= 0]   # while the window exists
     if len(rows) < 5:
         return []
@@ -178,20 +197,22 @@ def lit_events(rows, min_len=0.06):
                     if th is not None and v > th)
         if states and states[-1][2] == s:
             states[-1][1] = r[0]
+            states[-1][3] += 1
         else:
-            states.append([r[0], r[0], s])
+            states.append([r[0], r[0], s, 1])   # on, off, pads, samples
     # Each stretch lasts until the next one begins.
     for k in range(len(states) - 1):
         states[k][1] = states[k + 1][0]
     merged = []
     for st in states:
-        if merged and st[1] - st[0] < min_len:
+        if merged and (st[1] - st[0] < min_len or st[3] == 1):
             continue
         if merged and merged[-1][2] == st[2]:
             merged[-1][1] = st[1]
+            merged[-1][3] += st[3]
         else:
             merged.append(list(st))
-    return [(a, b, s) for a, b, s in merged if s]
+    return [(a, b, s) for a, b, s, _ in merged if s]
 
 
 def witness(wx, wy, w, h):
@@ -228,6 +249,26 @@ def maps():
         x.XNextEvent(dpy, ctypes.byref(ev))
         if ev.type == 19:   # MapNotify: event, window follow the common header
             print("map 0x%x" % ev.pad[5], flush=True)
+
+
+def close(win):
+    x = xlib()
+    dpy = open_display(x)
+    root = x.XDefaultRootWindow(dpy)
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                             ctypes.POINTER(XClientMessageEvent)]
+    ev = XClientMessageEvent()
+    ev.type = 33   # ClientMessage
+    ev.window = win
+    ev.message_type = x.XInternAtom(dpy, b"_NET_CLOSE_WINDOW", 0)
+    ev.format = 32
+    ev.data[0] = 0   # time: now
+    ev.data[1] = 2   # from a pager or taskbar, as the user's own request
+    mask = (1 << 20) | (1 << 19)   # SubstructureRedirectMask | SubstructureNotifyMask
+    x.XSendEvent(dpy, root, 0, mask, ctypes.byref(ev))
+    x.XSync(dpy, 0)
 
 
 def shape(win, points):
@@ -275,6 +316,8 @@ def main(argv):
             print("%.4f %.4f %s" % (on, off, s))
     elif len(argv) == 2 and argv[1] == "maps":
         maps()
+    elif len(argv) == 3 and argv[1] == "close":
+        close(int(argv[2], 0))
     elif len(argv) >= 3 and argv[1] == "shape":
         shape(int(argv[2], 0), argv[3:])
     elif len(argv) == 2 and argv[1] == "cursor":
