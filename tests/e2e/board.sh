@@ -112,15 +112,7 @@ e2e_geometry
 # --- the move by a black part --------------------------------------------------------------
 # Press on the black cross at (184, 100), move by (+60, +40) in steps, release.
 sx=$((WX + 184)) sy=$((WY + 100))
-move_to "$sx" "$sy"
-xdotool mousedown 1
-sleep 0.1
-for i in 1 2 3 4 5 6; do
-    move_to $((sx + 10 * i)) $((sy + 40 * i / 6))
-    sleep 0.03
-done
-sleep 0.2
-xdotool mouseup 1
+drag_by "$sx" "$sy" 60 40
 moved() { e2e_geometry; [[ $WX -eq $((WX0 + 60)) && $WY -eq $((WY0 + 40)) ]]; }
 wait_for 3 moved || fail "a drag from the black cross by (+60, +40) should move the window from ($WX0, $WY0) to ($((WX0 + 60)), $((WY0 + 40))); it is at ($WX, $WY)"
 # After the release the window stays put when the pointer moves on.

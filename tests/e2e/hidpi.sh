@@ -75,15 +75,7 @@ wait_for 5 caption_changed || fail "a click on Level at scale $S should change t
 # --- the move by the black cross --------------------------------------------------------------
 (( WX0 = WX, WY0 = WY ))
 sx=$((WX + S * 184)) sy=$((WY + S * 100))
-move_to "$sx" "$sy"
-xdotool mousedown 1
-sleep 0.1
-for i in 1 2 3 4 5 6; do
-    move_to $((sx + 10 * i)) $((sy + 40 * i / 6))
-    sleep 0.03
-done
-sleep 0.2
-xdotool mouseup 1
+drag_by "$sx" "$sy" 60 40
 moved() { e2e_geometry; [[ $WX -eq $((WX0 + 60)) && $WY -eq $((WY0 + 40)) ]]; }
 wait_for 3 moved || fail "a drag from the cross by (+60, +40) should move the window to ($((WX0 + 60)), $((WY0 + 40))); it is at ($WX, $WY)"
 

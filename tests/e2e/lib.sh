@@ -277,6 +277,21 @@ click_at() {
     xdotool mouseup "${3:-1}"
 }
 
+# Drag with the left button from a screen point by (DX, DY) in six steps, as a hand does, and
+# release: drag_by X Y DX DY.
+drag_by() {
+    local i
+    move_to "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.1
+    for i in 1 2 3 4 5 6; do
+        move_to $(($1 + $3 * i / 6)) $(($2 + $4 * i / 6))
+        sleep 0.03
+    done
+    sleep 0.2
+    xdotool mouseup 1
+}
+
 # The same at a board pixel: click_board X Y [BUTTON].
 click_board() { click_at $((WX + $1)) $((WY + $2)) "${3:-1}"; }
 

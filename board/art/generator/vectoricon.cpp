@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace artgen {
@@ -27,11 +26,11 @@ double at(double boardPixel) { return Margin + boardPixel * Scale; }
 // A shape of the design: its outline, a flat fill or a linear gradient between two points, and
 // an optional stroke.
 struct Shape {
-    QPainterPath path;
-    QColor fill;
-    QColor fillTo; // valid: the fill runs from `fill` at `from` to `fillTo` at `to`
-    QPointF from, to;
-    QColor stroke;
+    QPainterPath path{};
+    QColor fill{};
+    QColor fillTo{}; // valid: the fill runs from `fill` at `from` to `fillTo` at `to`
+    QPointF from{}, to{};
+    QColor stroke{};
     double strokeWidth = 0.0;
 };
 
@@ -48,6 +47,14 @@ QPolygonF quarterPolygon(std::initializer_list<QPointF> points, bool mirrorX, bo
     return polygon;
 }
 
+QPainterPath closedPath(const QPolygonF &polygon)
+{
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
 // A shape symmetric in both axes, given by its top-left eighth: the points from the top edge's
 // middle round to the left edge's middle, in board pixels about the centre line 184.
 QPainterPath octagon(double half, double cut)
@@ -60,9 +67,20 @@ QPainterPath octagon(double half, double cut)
         polygon << QPointF(at(p.x() + 0.5), at(p.y() + 0.5));
     }
     polygon << polygon.first();
+    return closedPath(polygon);
+}
+
+QPainterPath line(QPointF from, QPointF to)
+{
+    QPainterPath path(from);
+    path.lineTo(to);
+    return path;
+}
+
+QPainterPath disc(QPointF centre, double radius)
+{
     QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
+    path.addEllipse(centre, radius, radius);
     return path;
 }
 
@@ -70,23 +88,17 @@ std::vector<Shape> shapes()
 {
     std::vector<Shape> list;
     // The frame: the octagon with legs of 114 pixels, chrome lit from the upper left.
-    Shape frame;
-    frame.path = octagon(184.5, 114.0);
-    frame.fill = QColor(236, 238, 244);
-    frame.fillTo = QColor(128, 131, 140);
-    frame.from = QPointF(at(60), at(60));
-    frame.to = QPointF(at(330), at(330));
-    frame.stroke = QColor(0, 0, 0);
-    frame.strokeWidth = 10.0;
-    list.push_back(frame);
-
+    list.push_back({.path = octagon(184.5, 114.0),
+        .fill = QColor(236, 238, 244),
+        .fillTo = QColor(128, 131, 140),
+        .from = QPointF(at(60), at(60)),
+        .to = QPointF(at(330), at(330)),
+        .stroke = QColor(0, 0, 0),
+        .strokeWidth = 10.0});
     // The gleam along the upper-left diagonal side.
-    Shape gleam;
-    gleam.path.moveTo(at(8), at(114));
-    gleam.path.lineTo(at(114), at(8));
-    gleam.stroke = QColor(255, 255, 255);
-    gleam.strokeWidth = 7.0;
-    list.push_back(gleam);
+    list.push_back({.path = line(QPointF(at(8), at(114)), QPointF(at(114), at(8))),
+        .stroke = QColor(255, 255, 255),
+        .strokeWidth = 7.0});
 
     // The faces: light at their upper-left corner, their own colour at the lower right, each in
     // a dark ring.
@@ -98,41 +110,35 @@ std::vector<Shape> shapes()
              Face{true, false, QColor(140, 168, 255), QColor(32, 64, 230)},
              Face{false, true, QColor(140, 245, 130), QColor(22, 176, 34)},
              Face{true, true, QColor(255, 250, 170), QColor(232, 206, 20)}}) {
-        const QPolygonF polygon = quarterPolygon(
+        const QPolygonF outline = quarterPolygon(
             {{125, 24.5}, {164.5, 24.5}, {164.5, 124}, {124, 164.5}, {24.5, 164.5}, {24.5, 125}, {125, 24.5}},
             face.right, face.bottom);
-        Shape shape;
-        shape.path.addPolygon(polygon);
-        shape.path.closeSubpath();
-        shape.fill = face.light;
-        shape.fillTo = face.body;
-        shape.from = QPointF(at(face.right ? 204 : 24), at(face.bottom ? 204 : 24));
-        shape.to = QPointF(at(face.right ? 300 : 120), at(face.bottom ? 300 : 120));
-        shape.stroke = QColor(52, 54, 60);
-        shape.strokeWidth = 8.0;
-        list.push_back(shape);
+        list.push_back({.path = closedPath(outline),
+            .fill = face.light,
+            .fillTo = face.body,
+            .from = QPointF(at(face.right ? 204 : 24), at(face.bottom ? 204 : 24)),
+            .to = QPointF(at(face.right ? 300 : 120), at(face.bottom ? 300 : 120)),
+            .stroke = QColor(52, 54, 60),
+            .strokeWidth = 8.0});
     }
 
-    // The hub: a dark plate in a light bezel.
-    Shape hub;
-    hub.path = octagon(42.5, 20.5); // the board's plate: 42.5 to its sides, 64.5 along both axes to its diagonals
-    hub.fill = QColor(70, 72, 80);
-    hub.fillTo = QColor(38, 40, 46);
-    hub.from = QPointF(at(150), at(150));
-    hub.to = QPointF(at(220), at(220));
-    hub.stroke = QColor(210, 212, 218);
-    hub.strokeWidth = 5.0;
-    list.push_back(hub);
+    // The hub: the board's dark plate (42.5 to its sides, 64.5 along both axes to its diagonals)
+    // in a light bezel.
+    list.push_back({.path = octagon(42.5, 20.5),
+        .fill = QColor(70, 72, 80),
+        .fillTo = QColor(38, 40, 46),
+        .from = QPointF(at(150), at(150)),
+        .to = QPointF(at(220), at(220)),
+        .stroke = QColor(210, 212, 218),
+        .strokeWidth = 5.0});
 
     // The three jewels: Power, Start and Level.
     for (const auto &[row, colour] : {std::pair{164.0, QColor(200, 16, 16)}, std::pair{184.0, QColor(16, 180, 16)},
              std::pair{204.0, QColor(30, 60, 235)}}) {
-        Shape jewel;
-        jewel.path.addEllipse(QPointF(at(208.0), at(row)), 7.0 * Scale, 7.0 * Scale);
-        jewel.fill = colour;
-        jewel.stroke = QColor(0, 0, 0);
-        jewel.strokeWidth = 2.5;
-        list.push_back(jewel);
+        list.push_back({.path = disc(QPointF(at(208.0), at(row)), 7.0 * Scale),
+            .fill = colour,
+            .stroke = QColor(0, 0, 0),
+            .strokeWidth = 2.5});
     }
     return list;
 }
