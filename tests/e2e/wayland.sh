@@ -65,8 +65,11 @@ heard_red() { notes_from "$t" | grep -q ' 36$'; }
 WAIT_STEP=0.2 wait_for 5 heard_red || fail "a press on the red pad should sound note 36; heard from ${t} s: $(notes_from "$t" | tr '\n' ' ')"
 
 # --- a press on black during a game moves the window, and is judged after the move ---------
-wl_click_board 207 183 # Start: the intro, then the computer's first note, about 3 s in all
-sleep 4.5
+started=$(rec_now)
+wl_click_board 207 183 # Start: the intro's nine notes, then the computer's first note, 3 s in all
+turn_played() { [[ $(notes_from "$started" | wc -l) -ge 10 ]]; }
+WAIT_STEP=0.3 wait_for 15 turn_played || fail "after Start the intro and the computer's note should sound; heard: $(notes_from "$started" | tr '\n' ' ')"
+sleep 1 # the computer's note ends
 X0=$WX Y0=$WY
 wl_pointer $((WX + 184)) $((WY + 100)) # the black cross
 wl_button press
