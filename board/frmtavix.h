@@ -42,6 +42,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
     void FormDrag(forms::Form &TheForm);
+    // The keys: each stands for a pad or a panel button.
+    forms::Control *keyTarget(int key, int shift) override;
 
     void imgPower_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void imgPower_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -78,6 +80,7 @@ public:
 private:
     void ShapeWindow();
     void connectHandlers();
+    void describeControls();
     forms::ControlArray<forms::Image> *padOf(std::int32_t eColor);
     void showAllPads(int holder);
     void pressedLook(forms::ControlArray<forms::Image> &button);

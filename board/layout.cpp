@@ -80,6 +80,7 @@ frmTavix::frmTavix()
     }
 
     connectHandlers();
+    describeControls();
 }
 
 void frmTavix::connectHandlers()

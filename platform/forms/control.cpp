@@ -17,6 +17,11 @@ void Control::changed()
     if (Visible) m_owner.invalidate(rect());
 }
 
+void Control::accessibleChanged(AccessibleChange what)
+{
+    if (Accessible.Role != AccessibleRole::None) m_owner.accessibleChanged(*this, what);
+}
+
 Image::Image(Form &owner, std::string name, int index, int left, int top, const QImage &picture)
     : Control(owner, std::move(name), index)
 {
@@ -27,11 +32,20 @@ Image::Image(Form &owner, std::string name, int index, int left, int top, const 
 
 Image::PictureProperty &Image::PictureProperty::operator=(const QImage &picture)
 {
+    const bool wasChecked = m_image.accessibleChecked();
     m_value = picture; // implicitly shared: a copy costs nothing until someone paints into it
     m_image.Width = m_value.width();
     m_image.Height = m_value.height();
     m_image.changed();
+    if (m_image.accessibleChecked() != wasChecked) m_image.accessibleChanged(AccessibleChange::State);
     return *this;
+}
+
+bool Image::accessibleChecked() const
+{
+    // A copy of a picture shares its data, and so its cache key, until someone paints into it.
+    const Image *holder = Accessible.CheckedWith;
+    return holder && !Picture.get().isNull() && Picture.get().cacheKey() == holder->Picture.get().cacheKey();
 }
 
 Label::Label(Form &owner, std::string name, int index, QRect bounds, Font font, std::optional<std::uint32_t> foreColor)
@@ -45,8 +59,10 @@ Label::Label(Form &owner, std::string name, int index, QRect bounds, Font font, 
 
 Label::CaptionProperty &Label::CaptionProperty::operator=(std::string caption)
 {
+    const bool renamed = caption != m_value;
     m_value = std::move(caption);
     m_label.changed();
+    if (renamed) m_label.accessibleChanged(AccessibleChange::Name);
     return *this;
 }
 

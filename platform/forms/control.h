@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/accessible.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -19,6 +21,8 @@ class Form;
 // Mouse buttons and shift keys as the handlers receive them.
 enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+// With a key: it lies on the numeric keypad.
+constexpr int KeypadMask = 8;
 
 // The designed layout's unit: a pixel is 15 twips on either axis.
 constexpr int TwipsPerPixelX = 15;
@@ -51,13 +55,18 @@ public:
     MouseHandler MouseUp;
     ClickHandler Click;
 
+    AccessibleInfo Accessible; // set through Form::describe
+
     QRect rect() const { return {Left, Top, Width, Height}; }
+    virtual std::string accessibleName() const { return Accessible.Name; }
+    virtual bool accessibleChecked() const { return false; }
 
     // Redraws the control on the screen now, before returning.
     void Refresh();
 
 protected:
     void changed(); // the control's look changed: repaint it when the window next paints
+    void accessibleChanged(AccessibleChange what);
 
     Form &m_owner;
 };
@@ -81,6 +90,8 @@ public:
         QImage m_value;
     };
     PictureProperty Picture{*this};
+
+    bool accessibleChecked() const override;
 };
 
 struct Font {
@@ -109,6 +120,8 @@ public:
     CaptionProperty Caption{*this};
     const Font TextFont;
     const std::optional<std::uint32_t> ForeColor; // COLORREF; none: the system's button-text colour
+
+    std::string accessibleName() const override { return Accessible.Name.empty() ? Caption.get() : Accessible.Name; }
 };
 
 // Controls that share one name and one handler per event; the handler is given the member's index.

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/accessible.h"
+
 #include <QRect>
 #include <QRegion>
 
 namespace forms {
 
+class Control;
 class Form;
 
 // What the form engine asks of the window system. Implementations turn the display's input
@@ -23,6 +26,12 @@ public:
     // Moves the window with the pointer from the press in progress until the button is
     // released, and only then returns. The release is the move's and reaches no control.
     virtual void moveWithPointer() = 0;
+    // A described control's accessible name or state changed (a caption, a lit pad).
+    virtual void accessibleChanged(const Control &control, AccessibleChange what)
+    {
+        (void)control;
+        (void)what;
+    }
 };
 
 } // namespace forms

@@ -179,6 +179,10 @@ void Engine::dispatch(const FormEvent &e)
     case FormEvent::Kind::Press: press(e); break;
     case FormEvent::Kind::Release: releaseButton(e); break;
     case FormEvent::Kind::Close: Unload(*m_form); break;
+    case FormEvent::Kind::Key:
+        if (const Control *c = m_form->keyTarget(e.key, e.shift)) clickMiddle(*c);
+        break;
+    case FormEvent::Kind::Activate: clickMiddle(*e.target); break;
     }
 }
 
@@ -208,6 +212,17 @@ void Engine::releaseButton(const FormEvent &e)
     }
     // A click is a left press and release on the same control.
     if (e.button == vbLeftButton && inside && target->Click) target->Click(target->Index);
+}
+
+// The press now and its release next in the queue, so that whatever the press runs (a pad's
+// note serving the queue) meets the release first, as it would a quick click. While a mouse
+// button is held its control owns every press, so a key then does nothing.
+void Engine::clickMiddle(const Control &c)
+{
+    if (m_capture) return;
+    const QPointF middle(c.Left + c.Width / 2, c.Top + c.Height / 2);
+    m_events.push_front(FormEvent::release(middle, vbLeftButton));
+    press(FormEvent::press(middle, vbLeftButton));
 }
 
 void Engine::Unload(Form &f)

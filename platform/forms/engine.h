@@ -87,6 +87,7 @@ private:
         std::size_t release = 0;
     };
     std::optional<QueuedClick> closingClick() const;
+    void clickMiddle(const Control &c);
 
     platform::Host &m_host;
     Display &m_display;

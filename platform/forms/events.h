@@ -9,17 +9,25 @@
 
 namespace forms {
 
+class Control;
+
 // Input as the window system hands it to the form engine, in window pixels.
 struct FormEvent {
-    enum class Kind { Press, Release, Close };
+    // Key: a key went down (not a repeat). Activate: assistive technology pressed `target`.
+    // Both act as a left click in the middle of the control they stand for.
+    enum class Kind { Press, Release, Close, Key, Activate };
     Kind kind = Kind::Press;
     QPointF pos;
     int button = 0; // one of MouseButton
     int shift = 0; // ShiftMask bits
+    int key = 0; // a Qt::Key
+    const Control *target = nullptr;
 
     static FormEvent press(QPointF p, int button, int shift = 0) { return {Kind::Press, p, button, shift}; }
     static FormEvent release(QPointF p, int button, int shift = 0) { return {Kind::Release, p, button, shift}; }
     static FormEvent close() { return {Kind::Close, {}, 0, 0}; }
+    static FormEvent keyDown(int key, int shift) { return {Kind::Key, {}, 0, shift, key}; }
+    static FormEvent activate(const Control &c) { return {Kind::Activate, {}, 0, 0, 0, &c}; }
 };
 
 using EventQueue = std::deque<FormEvent>;

@@ -45,6 +45,17 @@ void Form::repaintNow(const QRect &area)
     if (m_display) m_display->repaintNow(area);
 }
 
+void Form::describe(Control &control, AccessibleInfo info)
+{
+    control.Accessible = std::move(info);
+    m_described.push_back(&control);
+}
+
+void Form::accessibleChanged(const Control &control, AccessibleChange what)
+{
+    if (m_display) m_display->accessibleChanged(control, what);
+}
+
 void Form::moveWithPointer()
 {
     if (m_display) m_display->moveWithPointer();

@@ -38,6 +38,20 @@ public:
     std::vector<QImage> Icon;
     QImage Picture; // the persistent back picture
 
+    // Tells assistive technology about the control; it is listed after those described before.
+    void describe(Control &control, AccessibleInfo info);
+    const std::vector<Control *> &described() const { return m_described; }
+    std::string Description; // what assistive technology says about the form itself
+
+    // The control a key stands for: the key presses it as a left click in its middle would.
+    // None: the key does nothing. Shift holds ShiftMask bits and KeypadMask.
+    virtual Control *keyTarget(int key, int shift)
+    {
+        (void)key;
+        (void)shift;
+        return nullptr;
+    }
+
     // Appends a control behind every control added before it.
     void addControl(Control &control) { m_zOrder.push_back(&control); }
     const std::vector<Control *> &controls() const { return m_zOrder; }
@@ -56,9 +70,11 @@ public:
     void invalidate(const QRect &area);
     void repaintNow(const QRect &area);
     void moveWithPointer();
+    void accessibleChanged(const Control &control, AccessibleChange what);
 
 private:
     std::vector<Control *> m_zOrder;
+    std::vector<Control *> m_described;
     std::optional<QRegion> m_shape;
     Display *m_display = nullptr;
 };

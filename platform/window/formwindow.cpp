@@ -3,12 +3,15 @@
 #include "platform/window/formwindow.h"
 
 #include "platform/forms/form.h"
+#include "platform/window/formaccessible.h"
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
 #include "platform/window/x11.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -39,6 +42,8 @@ int formShift(Qt::KeyboardModifiers m)
 FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_form(form), m_events(events)
 {
+    // Before anything below asks Qt for the window's accessible interface, which it then keeps.
+    installFormAccessibility();
     setAttribute(Qt::WA_TranslucentBackground); // where masks do not clip drawing, the outline still shows
     setFixedSize(form.ScaleWidth, form.ScaleHeight);
     setMouseTracking(true);
@@ -46,6 +51,9 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
     QIcon icon;
     for (const QImage &image : form.Icon) icon.addPixmap(QPixmap::fromImage(image));
     setWindowIcon(icon);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(QString::fromStdString(form.Description));
+    for (forms::Control *c : form.described()) m_proxies.push_back(new ControlProxy(*this, *c));
 }
 
 void FormWindow::show(forms::Form &)
@@ -65,6 +73,34 @@ void FormWindow::show(forms::Form &)
         });
     }
     QWidget::show();
+    // Keys work at once. On X11 the window manager is asked to activate the window; on
+    // Wayland the compositor decides.
+    activateWindow();
+}
+
+void FormWindow::bringToFront()
+{
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::activate(const forms::Control &control) { m_events.push_back(forms::FormEvent::activate(control)); }
+
+void FormWindow::accessibleChanged(const forms::Control &control, forms::AccessibleChange what)
+{
+    for (ControlProxy *proxy : m_proxies) {
+        if (&proxy->control() != &control) continue;
+        if (what == forms::AccessibleChange::Name) {
+            QAccessibleEvent e(proxy, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&e);
+        } else {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent e(proxy, changed);
+            QAccessible::updateAccessibility(&e);
+        }
+    }
 }
 
 void FormWindow::hide()
@@ -94,6 +130,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
 void FormWindow::mousePressEvent(QMouseEvent *event)
 {
     m_systemMove = SystemMove::None; // a new press: any move is over
+    if (!isActiveWindow()) activateWindow(); // a click gives the keys to the board
     if (const int button = formButton(event->button())) {
         m_events.push_back(forms::FormEvent::press(event->position(), button, formShift(event->modifiers())));
     }
@@ -138,6 +175,16 @@ void FormWindow::closeEvent(QCloseEvent *event)
     event->ignore(); // the form engine unloads the form in its own time
     m_events.push_back(forms::FormEvent::close());
 }
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat()) return; // a held key is one press
+    const int keypad = event->modifiers() & Qt::KeypadModifier ? forms::KeypadMask : 0;
+    m_events.push_back(forms::FormEvent::keyDown(event->key(), formShift(event->modifiers()) | keypad));
+}
+
+// Tab is a key of the form, not a move of the focus.
+bool FormWindow::focusNextPrevChild(bool) { return false; }
 
 void FormWindow::moveWithPointer()
 {

@@ -12,12 +12,15 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace forms {
 class Form;
 }
 
 namespace window {
+
+class ControlProxy;
 
 // The on-screen window of a form: frameless, kept off the taskbar, cut to the form's outline.
 // It paints the form's controls and turns input into events on the form engine's queue; it
@@ -32,6 +35,15 @@ public:
     void invalidate(const QRect &area) override;
     void repaintNow(const QRect &area) override;
     void moveWithPointer() override;
+    void accessibleChanged(const forms::Control &control, forms::AccessibleChange what) override;
+
+    // Raises the window and asks for the keyboard focus (another launch of the program).
+    void bringToFront();
+    // Presses the control as a left click in its middle would, through the form engine's queue.
+    void activate(const forms::Control &control);
+
+    const forms::Form &form() const { return m_form; }
+    const std::vector<ControlProxy *> &proxies() const { return m_proxies; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -41,6 +53,8 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void updateCursor(QPoint at);
@@ -57,6 +71,7 @@ private:
     SystemMove m_systemMove = SystemMove::None;
     std::unique_ptr<DestroyWatch> m_destroyWatch;
     bool m_destroyed = false; // another client destroyed the X11 window
+    std::vector<ControlProxy *> m_proxies; // children of the window, one per described control
 };
 
 } // namespace window
