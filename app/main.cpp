@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
+#include "app/nosounddialog.h"
 #include "app/options.h"
 #include "app/soundoutput.h"
+#include "app/singleboard.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/midi/midiout.h"
@@ -40,6 +42,10 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();
 
+    // A second launch brings the running board to the front instead, before any sound opens.
+    app::SingleBoard single(app::SingleBoard::socketPathHere());
+    if (single.handOver()) return 0;
+
     forms::EventQueue events;
     window::QtHost host(events);
     platform::setHost(&host);
@@ -49,5 +55,8 @@ int main(int argc, char *argv[])
     auto board = std::make_unique<frmTavix>();
     window::FormWindow boardWindow(*board, events);
     forms::Engine engine(events, host, boardWindow);
-    return engine.run(std::move(board));
+    single.listen([&boardWindow] { boardWindow.bringToFront(); });
+    const int status = engine.run(std::move(board));
+    if (status != 0 && !midiOutOpenError().empty()) app::reportNoSound(midiOutOpenError());
+    return status;
 }

@@ -329,3 +329,53 @@ maps_seen() { grep -c '^map' "$E2E_TMP/maps.log"; }
 
 # No visible window of the (last started) program is left.
 window_gone() { [[ -z $(xdotool search --onlyvisible --pid "$TAVIX_PID" 2>/dev/null) ]]; }
+
+# The pad lights seen in $E2E_TMP/pads.log (written by `xprobe.py pads`): "on off pads" lines.
+lights() { "$E2E_PY" "$E2E_DIR/xprobe.py" lit "$E2E_TMP/pads.log"; }
+lights_count() { lights | awk -v t="$1" '$1 >= t' | wc -l; }
+# true once N lights have begun since time T and the last of them has gone out (a later
+# sample shows it dark)
+lights_done() {
+    local t=$1 n=$2 last
+    [[ $(lights_count "$t") -ge $n ]] || return 1
+    last=$(lights | awk -v t="$t" '$1 >= t' | sed -n "${n}p" | awk '{ print $2 }')
+    awk -v l="$last" -v n="$(tail -n1 "$E2E_TMP/pads.log" | awk '{ print $1 }')" 'BEGIN { exit !(n > l + 0.02) }'
+}
+lights_begun() { [[ $(lights_count "$1") -ge $2 ]]; }
+# The pads of the lights since time T, space-separated: "R B BGRY ...".
+lights_since() { lights | awk -v t="$1" '$1 >= t { printf "%s ", $3 }'; }
+
+# Sample the board window's pad faces into $E2E_TMP/pads.log until the end.
+e2e_start_pad_sampler() {
+    nice -n 10 "$E2E_PY" "$E2E_DIR/xprobe.py" pads "$WIN" >"$E2E_TMP/pads.log" 2>"$E2E_TMP/xprobe.err" &
+    track_pid $!
+    wait_for 10 file_lines_at_least "$E2E_TMP/pads.log" 20 || fail "the pad sampler does not run: $(head -c 300 "$E2E_TMP/xprobe.err")"
+}
+
+# True when window $1 has the keyboard focus and is the window manager's active window.
+has_focus() {
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] &&
+        xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -qi "# $(printf '0x%x' "$1")\$"
+}
+
+# A private session bus with the accessibility bus on it, as a desktop session has, and Qt
+# told to serve assistive technology. Needs dbus-daemon, at-spi2-core and, for atspi.py,
+# python3-gi with gir1.2-atspi-2.0.
+e2e_start_a11y() {
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        fail "needed: python3-gi and gir1.2-atspi-2.0"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/dbus.address" \
+        >"$E2E_TMP/dbus.log" 2>&1 &
+    track_pid $!
+    wait_for 10 test -s "$E2E_TMP/dbus.address" || fail "the session bus did not start (see $E2E_TMP/dbus.log)"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/dbus.address")
+    export DBUS_SESSION_BUS_ADDRESS
+    # Qt waits for the accessibility bus to appear rather than starting it; a desktop session
+    # starts it, and so does asking for its address. It ends with the session bus.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        fail "the accessibility bus did not start (at-spi2-core installed?)"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The AT-SPI reader: atspi TREE|WATCH|PRESS ... (see atspi.py).
+atspi() { /usr/bin/python3 "$E2E_DIR/atspi.py" "$@"; }

@@ -22,25 +22,11 @@ e2e_geometry
 e2e_wait_painted
 
 # The pad faces, sampled until the end.
-nice -n 10 "$E2E_PY" "$E2E_DIR/xprobe.py" pads "$WIN" >"$E2E_TMP/pads.log" 2>"$E2E_TMP/xprobe.err" &
-track_pid $!
-wait_for 10 file_lines_at_least "$E2E_TMP/pads.log" 20 || fail "the pad sampler does not run: $(head -c 300 "$E2E_TMP/xprobe.err")"
+e2e_start_pad_sampler
 
 EVENTS=$E2E_TMP/events.txt
 : >"$EVENTS"
 event() { printf '%s %s %s\n' "$1" "$(now)" "${2:-}" >>"$EVENTS"; }
-
-lights() { "$E2E_PY" "$E2E_DIR/xprobe.py" lit "$E2E_TMP/pads.log"; }
-lights_count() { lights | awk -v t="$1" '$1 >= t' | wc -l; }
-# true once N lights have begun since time T and the last of them has gone out (a later
-# sample shows it dark)
-lights_done() {
-    local t=$1 n=$2 last
-    [[ $(lights_count "$t") -ge $n ]] || return 1
-    last=$(lights | awk -v t="$t" '$1 >= t' | sed -n "${n}p" | awk '{ print $2 }')
-    awk -v l="$last" -v n="$(tail -n1 "$E2E_TMP/pads.log" | awk '{ print $1 }')" 'BEGIN { exit !(n > l + 0.02) }'
-}
-lights_begun() { [[ $(lights_count "$1") -ge $2 ]]; }
 
 # First game: the intro (9 lights), then the computer's first note.
 event start1

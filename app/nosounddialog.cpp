@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/nosounddialog.h"
+
+#include <QMessageBox>
+
+#include <unistd.h>
+
+namespace app {
+
+void reportNoSound(const std::string &why)
+{
+    if (::isatty(STDERR_FILENO)) return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tavix: no sound"),
+        QStringLiteral("Tavix cannot start: no sound output could be opened."), QMessageBox::Close);
+    QString reason = QString::fromStdString(why);
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    if (!reason.isEmpty() && !reason.endsWith(u'.')) reason += u'.';
+    box.setInformativeText(QStringLiteral("%1\n\nCheck that a sound server (PipeWire or PulseAudio) is running or "
+                                          "a sound card is connected, and that the General MIDI soundfont is "
+                                          "installed (Debian package fluid-soundfont-gm).")
+                               .arg(reason));
+    box.exec();
+}
+
+} // namespace app

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What a screen reader sees, read over AT-SPI on a private session bus: the board's pads,
+# buttons, level caption and link by name and role; the level caption's new name after a click
+# on Level, a lit pad as a change of state, and the buttons pressed by assistive technology.
+#
+#   bash tests/e2e/a11y.sh build/default/tavix
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_init a11y "${1:-}"
+
+e2e_start_x
+e2e_start_pulse
+e2e_start_a11y
+e2e_start_tavix
+e2e_wait_window 20
+e2e_geometry
+e2e_wait_painted
+
+atspi tree "$TAVIX_PID" >"$E2E_TMP/tree.txt" || fail "cannot read the accessibility tree: $(cat "$E2E_TMP/tree.txt")"
+# role|name, in reading order, below the frame.
+expected="frame|Tavix
+push button|Red pad
+push button|Blue pad
+push button|Green pad
+push button|Yellow pad
+push button|Start
+push button|Level
+label|Level 1
+push button|Power
+link|tavix@example.org"
+got=$(cut -d'|' -f1,2 "$E2E_TMP/tree.txt")
+[[ $got == "$expected" ]] || fail "the accessibility tree should read
+$expected
+it reads
+$got"
+grep -q '^frame|Tavix|.*Space starts a game' "$E2E_TMP/tree.txt" || fail "the board's description should tell the keys: $(head -n1 "$E2E_TMP/tree.txt")"
+
+atspi watch "$TAVIX_PID" >"$E2E_TMP/events.txt" 2>&1 &
+track_pid $!
+wait_for 10 grep -q ready "$E2E_TMP/events.txt" || fail "the event listener did not start: $(cat "$E2E_TMP/events.txt")"
+seen() { grep -qxF "$1" "$E2E_TMP/events.txt"; }
+
+click_board 207 203 # Level
+wait_for 5 seen "object:property-change:accessible-name|Level 2|0" ||
+    fail "a click on Level should rename the level caption 'Level 2'; events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
+atspi tree "$TAVIX_PID" >"$E2E_TMP/tree2.txt"
+grep -qx 'label|Level 2|the level|.*' "$E2E_TMP/tree2.txt" || fail "after a click on Level the caption should read 'Level 2': $(grep label "$E2E_TMP/tree2.txt")"
+
+xdotool key q # before a game a red press is right, and the pad lights for its note
+wait_for 5 seen "object:state-changed:checked|Red pad|0" ||
+    fail "the red pad lighting and going dark should be reported as its checked state; events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
+grep -qxF "object:state-changed:checked|Red pad|1" "$E2E_TMP/events.txt" || fail "the red pad's light was not reported"
+
+atspi press "$TAVIX_PID" Level || fail "assistive technology cannot press Level"
+wait_for 5 seen "object:property-change:accessible-name|Level 3|0" || fail "Level pressed by assistive technology should give 'Level 3'"
+
+atspi press "$TAVIX_PID" Power || fail "assistive technology cannot press Power"
+wait_exit "$TAVIX_PID" 10 || fail "Power pressed by assistive technology should close the board"
+[[ $EXIT_STATUS -eq 0 ]] || fail "Power should end the program with status 0; it ended with $EXIT_STATUS"
+note "events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
+note "passed"
