@@ -19,7 +19,7 @@ constexpr int ConnectTimeoutMs = 1000;
 bool isPrivateFolder(const QString &dir)
 {
     if (dir.isEmpty() || !QDir::isAbsolutePath(dir)) return false;
-    struct stat st {};
+    struct stat st { };
     if (::lstat(QFile::encodeName(dir).constData(), &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
@@ -35,8 +35,8 @@ QString displayWord(const QString &platform, QString display)
     }
     QString word;
     for (QChar c : display.left(64)) {
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-            || c == u'-' || c == u'_';
+        const bool plain =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
         word += plain ? c : u'_';
     }
     return word;

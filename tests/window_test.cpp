@@ -9,6 +9,7 @@
 #include "sound/modmidi.h"
 #include "tests/support/testgame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -101,6 +103,100 @@ TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
     EXPECT_FALSE(close.isAccepted()) << "the engine unloads the board, not Qt";
     EXPECT_TRUE(m_window.isVisible());
     EXPECT_TRUE(m_midi->messages.empty()) << "no handler ran";
+}
+
+// Keys reach the queue as they went down, with their modifiers and the keypad; a held key's
+// repeats and every release are dropped, and Tab is a key like any other, not a focus move.
+TEST_F(BoardWindow, TurnsKeysIntoQueuedKeyEventsOncePerPress)
+{
+    struct Case {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat;
+        int queuedShift; // -1: nothing queued
+    };
+    const Case cases[] = {
+        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, false, 0},
+        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, true, -1},
+        {QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, false, -1},
+        {QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, false, forms::vbCtrlMask},
+        {QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, false, forms::KeypadMask},
+        {QEvent::KeyPress, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier, false,
+            forms::KeypadMask | forms::vbShiftMask},
+        {QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, false, 0},
+    };
+    for (const Case &c : cases) {
+        m_events.clear();
+        QKeyEvent e(c.type, c.key, c.modifiers, QString(), c.repeat);
+        QCoreApplication::sendEvent(&m_window, &e);
+        const std::string what = QKeySequence(c.key | c.modifiers.toInt()).toString().toStdString() +
+            (c.repeat ? " repeated" : "") + (c.type == QEvent::KeyRelease ? " released" : "");
+        if (c.queuedShift < 0) {
+            EXPECT_TRUE(m_events.empty()) << what;
+            continue;
+        }
+        ASSERT_EQ(m_events.size(), 1u) << what;
+        EXPECT_EQ(m_events[0].kind, forms::FormEvent::Kind::Key) << what;
+        EXPECT_EQ(m_events[0].key, c.key) << what;
+        EXPECT_EQ(m_events[0].shift, c.queuedShift) << what;
+    }
+    EXPECT_TRUE(m_midi->messages.empty()) << "no handler ran";
+}
+
+// A screen reader finds the pads, the panel buttons, the level caption and the link by name and
+// role, each where it is drawn, in reading order.
+TEST_F(BoardWindow, ShowsItsControlsToAssistiveTechnology)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&m_window);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Window);
+    EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("Tavix"));
+    EXPECT_TRUE(board->text(QAccessible::Description).contains(QStringLiteral("Space")));
+    struct Child {
+        const char *name;
+        QAccessible::Role role;
+        const forms::Control &control;
+    };
+    const Child expected[] = {{"Red pad", QAccessible::Button, m_board.imgRed[2]},
+        {"Blue pad", QAccessible::Button, m_board.imgBlue[2]}, {"Green pad", QAccessible::Button, m_board.imgGreen[2]},
+        {"Yellow pad", QAccessible::Button, m_board.imgYellow[2]}, {"Start", QAccessible::Button, m_board.imgStart[0]},
+        {"Level", QAccessible::Button, m_board.imgLevel[0]}, {"Level 1", QAccessible::StaticText, m_board.lblLevel[0]},
+        {"Power", QAccessible::Button, m_board.imgPower[0]},
+        {"tavix@example.org", QAccessible::Link, m_board.lblEmail}};
+    ASSERT_EQ(board->childCount(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < board->childCount(); ++i) {
+        const Child &want = expected[i];
+        QAccessibleInterface *child = board->child(i);
+        ASSERT_NE(child, nullptr) << want.name;
+        EXPECT_EQ(child->text(QAccessible::Name), QString::fromUtf8(want.name));
+        EXPECT_EQ(child->role(), want.role) << want.name;
+        EXPECT_EQ(child->parent(), board) << want.name;
+        EXPECT_EQ(board->indexOfChild(child), i) << want.name;
+        const QRect r = want.control.rect();
+        EXPECT_EQ(child->rect(), QRect(m_window.mapToGlobal(r.topLeft()), r.size())) << want.name;
+        EXPECT_EQ(board->childAt(child->rect().center().x(), child->rect().center().y()), child) << want.name;
+        EXPECT_EQ(child->actionInterface() != nullptr, want.role != QAccessible::StaticText) << want.name;
+    }
+}
+
+// A lit pad reads as checked, a dark one not; a button pressed by assistive technology acts as a
+// click on it. (The changes themselves reach the screen reader over AT-SPI: tests/e2e/a11y.sh.)
+TEST_F(BoardWindow, ReadsLitPadsAsCheckedAndPressesButtonsOnRequest)
+{
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&m_window);
+    auto checked = [board](int i) { return board->child(i)->state().checked; };
+    m_board.LightAllButtons();
+    EXPECT_TRUE(checked(0) && checked(1) && checked(2) && checked(3));
+    EXPECT_FALSE(checked(4)) << "a panel button is not a pad";
+    m_board.ResetButtons();
+    EXPECT_FALSE(checked(0) || checked(1) || checked(2) || checked(3));
+
+    board->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(m_board.Level, 1) << "through the queue, not at once";
+    m_engine.DoEvents();
+    EXPECT_EQ(m_board.Level, 2);
+    EXPECT_EQ(board->child(6)->text(QAccessible::Name), QStringLiteral("Level 2"));
 }
 
 // The real host's sleeps never end before their tick, and input cuts a note's sleep short.

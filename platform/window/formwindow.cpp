@@ -80,6 +80,7 @@ void FormWindow::show(forms::Form &)
 
 void FormWindow::bringToFront()
 {
+    if (!isVisible()) return; // not yet shown (it takes the focus then) or gone
     if (isMinimized()) showNormal();
     raise();
     activateWindow();

@@ -35,6 +35,13 @@ public:
         drags.push_back(m_clock.tickCount());
         if (duringMove) duringMove();
     }
+    // "Red pad lit@1010", "Red pad dark@1211", "Level 2@1300": what a screen reader is told.
+    void accessibleChanged(const forms::Control &c, forms::AccessibleChange what) override
+    {
+        const std::string change =
+            what == forms::AccessibleChange::Name ? "" : (c.accessibleChecked() ? " lit" : " dark");
+        accessible.push_back(c.accessibleName() + change + "@" + std::to_string(m_clock.tickCount()));
+    }
 
     struct Repaint {
         std::uint32_t tick;
@@ -46,6 +53,7 @@ public:
     std::vector<Repaint> repaints;
     std::vector<std::uint32_t> drags;
     std::function<void()> duringMove; // what happens while the board is moved
+    std::vector<std::string> accessible;
 
 private:
     platform::Host &m_clock;
@@ -73,6 +81,8 @@ public:
 
     // A press of `button` at tick, released `hold` ms later.
     void click(std::uint32_t tick, QPoint p, std::uint32_t hold = 20, int button = forms::vbLeftButton);
+    // A key going down at tick (a Qt::Key; shift holds ShiftMask bits and KeypadMask).
+    void key(std::uint32_t tick, int key, int shift = 0);
     // A left press at tick on the pad that holds the sequence's slot (read when it arrives),
     // or on the pad after it when `wrong`.
     void pressSlot(std::uint32_t tick, int slot, bool wrong = false);

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's keys on the virtual clock: each presses its pad or panel button exactly as a left
+// click in the control's middle does, through the same queue.
+#include "tests/support/gamehelpers.h"
+
+#include <Qt>
+
+#include <array>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using forms::KeypadMask;
+using forms::vbAltMask;
+using forms::vbCtrlMask;
+using forms::vbShiftMask;
+
+struct PadKeys {
+    const char *name;
+    std::array<int, 4> keys; // red, green, blue, yellow: colour code order
+    int shift;
+    int startKey;
+};
+
+class KeySet : public testing::TestWithParam<PadKeys> { };
+
+// Each set of pad keys, with a Start key, wins a whole game at level 1 without the mouse.
+TEST_P(KeySet, WinsAGameWithoutTheMouse)
+{
+    const PadKeys &set = GetParam();
+    TestGame game;
+    game.key(game.now() + 10, set.startKey);
+    game.run();
+    ASSERT_EQ(game.board->AiNoteCount, 1) << "the Start key began a game and its first turn";
+    frmTavix *b = game.board.get();
+    for (int round = 1; round <= 8 && !game.endStatus; ++round) {
+        const std::uint32_t since = game.now();
+        for (int slot = 0; slot < b->AiNoteCount; ++slot) {
+            game.host.at(game.now() + 300 * static_cast<std::uint32_t>(slot + 1), [b, slot, &set] {
+                return forms::FormEvent::keyDown(set.keys[static_cast<std::size_t>(b->AiNotes[slot])], set.shift);
+            });
+        }
+        game.run();
+        ASSERT_EQ(b->GameOver == True, round == 8) << "round " << round << ": " << game.midiText(since);
+    }
+    EXPECT_EQ(tail(keysOn(game), WinTune.size()), WinTune);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeySet,
+    testing::Values(PadKeys{"QASW", {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S}, 0, Qt::Key_Space},
+        PadKeys{"Keypad7193", {Qt::Key_7, Qt::Key_1, Qt::Key_9, Qt::Key_3}, KeypadMask, Qt::Key_Enter},
+        PadKeys{"KeypadWithoutNumLock", {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}, KeypadMask,
+            Qt::Key_Return},
+        PadKeys{"CapsLock", {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S}, vbShiftMask, Qt::Key_Space}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+QPointF middleOf(const forms::Control &c) { return {c.Left + c.Width / 2.0, c.Top + c.Height / 2.0}; }
+
+// An input of a script: a panel key, or the pad that holds a slot of the sequence (the pad after
+// it when wrong), read when the input arrives so that any sequence meets the same judging.
+struct Input {
+    std::uint32_t tick; // after the start
+    int key; // 0: the pad of `slot`
+    int slot = 0;
+    bool wrong = false;
+};
+
+constexpr std::array<int, 4> PadKey = {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S}; // by colour code
+
+// What the program did: its MIDI messages and the record at the end.
+std::string traceOf(const std::vector<Input> &script, bool byKey)
+{
+    TestGame game;
+    frmTavix *b = game.board.get();
+    const std::uint32_t t0 = game.now();
+    for (const Input &in : script) {
+        const auto key = [b, in] {
+            const int code = b->AiNotes[static_cast<std::size_t>(in.slot)];
+            return in.key ? in.key : PadKey[static_cast<std::size_t>((code + (in.wrong ? 1 : 0)) % 4)];
+        };
+        if (byKey) {
+            game.host.at(t0 + in.tick, [key] { return forms::FormEvent::keyDown(key(), 0); });
+        } else {
+            // A quick click: press and release arrive together.
+            const auto middle = [b, key] { return middleOf(*b->keyTarget(key(), 0)); };
+            game.host.at(t0 + in.tick, [middle] { return forms::FormEvent::press(middle(), forms::vbLeftButton); });
+            game.host.at(t0 + in.tick, [middle] { return forms::FormEvent::release(middle(), forms::vbLeftButton); });
+        }
+    }
+    game.run();
+    const std::string trace = game.midiText() + " ";
+    return trace + "| level " + std::to_string(b->Level) + " round " + std::to_string(b->RoundNoteCount) + " player " +
+        std::to_string(b->PlayerNoteCount) + " ai " + std::to_string(b->AiNoteCount) + " over " +
+        std::to_string(static_cast<int>(b->GameOver)) + " end " + std::to_string(game.endStatus.value_or(-1));
+}
+
+// Runs `f` in a child process and gives what it returned: two such runs start from the same
+// state of the random generator, and so draw the same sequences.
+std::string inChild(const std::function<std::string()> &f)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        const std::string out = f();
+        for (std::size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(pipeFds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
+}
+
+// Nesting and judging are the same by key as by mouse: Start and Level during the intro, pads
+// during the computer's turn and during each other's notes, a wrong pad, Power inside a note.
+TEST(Keys, NestAndJudgeExactlyAsClicksInTheControlsMiddle)
+{
+    const std::vector<std::vector<Input>> scripts = {
+        {{10, Qt::Key_Space}, {400, Qt::Key_L}, {700, Qt::Key_Space}, {3800, 0, 0}, {3850, 0, 1}, {4200, 0, 1}},
+        {{10, 0, 0}, {60, 0, 0}, {100, Qt::Key_L}, {150, Qt::Key_Space}, {2300, 0, 0, true}, {2450, Qt::Key_Escape}},
+        {{10, Qt::Key_Tab}, {20, Qt::Key_Space}, {2300, Qt::Key_Return}, {5000, 0, 0}, {5020, 0, 1}},
+    };
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        const std::string clicked = inChild([&] { return traceOf(scripts[i], false); });
+        EXPECT_EQ(inChild([&] { return traceOf(scripts[i], true); }), clicked) << "script " << i;
+        EXPECT_NE(clicked.find("on36"), std::string::npos) << "script " << i << " sounded nothing: it proves little";
+    }
+}
+
+struct KeyCase {
+    const char *name;
+    int key;
+    int shift;
+    enum { Nothing, RedNote, Ends, LevelUp } effect;
+};
+
+class OneKey : public testing::TestWithParam<KeyCase> { };
+
+// Which keys mean something: modifiers other than Shift make a different key (Ctrl+Q is Power,
+// Alt+Q nothing), the keypad's digits are pads but the top row's are not.
+TEST_P(OneKey, DoesWhatItStandsFor)
+{
+    const KeyCase &c = GetParam();
+    TestGame game;
+    game.key(game.now() + 10, c.key, c.shift);
+    game.run();
+    EXPECT_EQ(game.midiText(), c.effect == KeyCase::RedNote ? noteText(36, 1010, 1211) : "");
+    EXPECT_EQ(game.endStatus, c.effect == KeyCase::Ends ? std::optional<int>(0) : std::nullopt);
+    EXPECT_EQ(game.board->Level, c.effect == KeyCase::LevelUp ? 2 : 1);
+    EXPECT_EQ(game.board->PlayerNoteCount, c.effect == KeyCase::RedNote ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
+    testing::Values(KeyCase{"Q", Qt::Key_Q, 0, KeyCase::RedNote},
+        KeyCase{"ShiftQ", Qt::Key_Q, vbShiftMask, KeyCase::RedNote},
+        KeyCase{"Keypad7", Qt::Key_7, KeypadMask, KeyCase::RedNote}, KeyCase{"Home", Qt::Key_Home, 0, KeyCase::RedNote},
+        KeyCase{"Escape", Qt::Key_Escape, 0, KeyCase::Ends}, KeyCase{"CtrlQ", Qt::Key_Q, vbCtrlMask, KeyCase::Ends},
+        KeyCase{"CtrlShiftQ", Qt::Key_Q, vbCtrlMask | vbShiftMask, KeyCase::Ends},
+        KeyCase{"L", Qt::Key_L, 0, KeyCase::LevelUp}, KeyCase{"Tab", Qt::Key_Tab, 0, KeyCase::LevelUp},
+        KeyCase{"AltQ", Qt::Key_Q, vbAltMask, KeyCase::Nothing},
+        KeyCase{"CtrlS", Qt::Key_S, vbCtrlMask, KeyCase::Nothing}, KeyCase{"TopRow7", Qt::Key_7, 0, KeyCase::Nothing},
+        KeyCase{"X", Qt::Key_X, 0, KeyCase::Nothing},
+        KeyCase{"CtrlEscape", Qt::Key_Escape, vbCtrlMask, KeyCase::Nothing}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// While a mouse button is held its control owns every press: a key then does nothing, and
+// the held button still gets its click when released.
+TEST(Keys, DoNothingWhileAMouseButtonIsHeld)
+{
+    TestGame game;
+    const std::uint32_t t = game.now() + 10;
+    game.host.at(t, forms::FormEvent::press(at::Level, forms::vbLeftButton));
+    game.key(t + 50, Qt::Key_Q);
+    game.key(t + 60, Qt::Key_Space);
+    game.host.at(t + 100, forms::FormEvent::release(at::Level, forms::vbLeftButton));
+    game.run();
+    EXPECT_EQ(game.midiText(), "");
+    EXPECT_EQ(game.board->PlayerNoteCount, 0);
+    EXPECT_EQ(game.board->Level, 2) << "the held Level button got its click";
+    game.key(game.now() + 10, Qt::Key_Q);
+    game.run();
+    EXPECT_EQ(game.board->PlayerNoteCount, 1) << "after the release the keys work again";
+}
+
+// A screen reader hears of every pad lighting and going dark, at the moment the note starts and
+// ends, and of each new level; a panel button's pressed look is no news.
+TEST(Accessibility, LightsAndLevelsAreReportedAsTheyChange)
+{
+    TestGame game;
+    game.key(game.now() + 10, Qt::Key_Q);
+    game.key(game.now() + 300, Qt::Key_L);
+    game.click(game.now() + 400, at::Level);
+    game.run();
+    const std::vector<std::string> expected = {"Red pad lit@1010", "Red pad dark@1211", "Level 2@1300", "Level 3@1420"};
+    EXPECT_EQ(game.display.accessible, expected);
+}
+
+} // namespace
