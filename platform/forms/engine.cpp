@@ -35,6 +35,8 @@ QPointF twipsOf(QPointF p, const Control &c)
     return {(p.x() - c.Left) * TwipsPerPixelX, (p.y() - c.Top) * TwipsPerPixelY};
 }
 
+QPointF middleOf(const Control &c) { return QPointF(c.Left + c.Width / 2, c.Top + c.Height / 2); }
+
 } // namespace
 
 Engine::Engine(EventQueue &events, platform::Host &host, Display &display)
@@ -101,7 +103,10 @@ void Engine::DoEvents()
     }
 }
 
-bool Engine::closeRequested() const { return m_form && !m_unloading && (holdsClose(m_events) || closingClick()); }
+bool Engine::closeRequested() const
+{
+    return m_form && !m_unloading && (holdsClose(m_events) || closingClick() || closingKey());
+}
 
 void Engine::serveCloseRequest()
 {
@@ -111,6 +116,12 @@ void Engine::serveCloseRequest()
     if (close != m_events.end()) {
         m_events.erase(close);
         Unload(*m_form);
+        return;
+    }
+    if (const std::optional<std::size_t> key = closingKey()) {
+        const Control &c = *standsFor(m_events[*key]);
+        m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(*key));
+        clickNow(FormEvent::press(middleOf(c), vbLeftButton), FormEvent::release(middleOf(c), vbLeftButton));
         return;
     }
     const std::optional<QueuedClick> click = closingClick();
@@ -124,7 +135,12 @@ void Engine::serveCloseRequest()
     }
     const FormEvent press = m_events[*click->press];
     m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(*click->press));
-    // Served as in its turn, when no button is held any more.
+    clickNow(press, release);
+}
+
+// Served as in its turn, when no button is held any more.
+void Engine::clickNow(const FormEvent &press, const FormEvent &release)
+{
     Control *const heldBy = m_capture;
     const int held = m_buttonsHeld;
     m_capture = nullptr;
@@ -136,6 +152,27 @@ void Engine::serveCloseRequest()
     }
     m_capture = heldBy;
     m_buttonsHeld = held;
+}
+
+const Control *Engine::standsFor(const FormEvent &e) const
+{
+    if (e.kind == FormEvent::Kind::Key) return m_form->keyTarget(e.key, e.shift);
+    if (e.kind == FormEvent::Kind::Activate) return e.target;
+    return nullptr;
+}
+
+std::optional<std::size_t> Engine::closingKey() const
+{
+    if (!m_form) return std::nullopt;
+    int down = m_capture ? m_buttonsHeld : 0; // as each queued key comes to be served
+    for (std::size_t i = 0; i < m_events.size(); ++i) {
+        const FormEvent &e = m_events[i];
+        if (e.kind == FormEvent::Kind::Release) down &= ~e.button;
+        if (e.kind == FormEvent::Kind::Press) down |= e.button;
+        const Control *c = down == 0 ? standsFor(e) : nullptr;
+        if (c && c->closesForm) return i;
+    }
+    return std::nullopt;
 }
 
 std::optional<Engine::QueuedClick> Engine::closingClick() const
@@ -220,9 +257,8 @@ void Engine::releaseButton(const FormEvent &e)
 void Engine::clickMiddle(const Control &c)
 {
     if (m_capture) return;
-    const QPointF middle(c.Left + c.Width / 2, c.Top + c.Height / 2);
-    m_events.push_front(FormEvent::release(middle, vbLeftButton));
-    press(FormEvent::press(middle, vbLeftButton));
+    m_events.push_front(FormEvent::release(middleOf(c), vbLeftButton));
+    press(FormEvent::press(middleOf(c), vbLeftButton));
 }
 
 void Engine::Unload(Form &f)

@@ -87,6 +87,11 @@ private:
         std::size_t release = 0;
     };
     std::optional<QueuedClick> closingClick() const;
+    // A key (or assistive technology's press) for a control that closes the form, in the queue
+    // where no button will be held when its turn comes: it closes the form as its click would.
+    std::optional<std::size_t> closingKey() const;
+    const Control *standsFor(const FormEvent &e) const; // the control a key or a press request means
+    void clickNow(const FormEvent &press, const FormEvent &release);
     void clickMiddle(const Control &c);
 
     platform::Host &m_host;
