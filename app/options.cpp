@@ -35,8 +35,19 @@ constexpr HelpItem SoundItems[] = {
     {"[sound] soundfont=FILE", "the soundfont when --soundfont is not given"},
 };
 
+// The board's keys (board/keys.cpp); each does what a left click in the middle of its pad or
+// button does.
+constexpr HelpItem Keys[] = {
+    {"Q W A S", "the red, blue, green and yellow pad (Q W over A S, as they lie)"},
+    {"keypad 7 9 1 3", "the same pads; with Num Lock off, Home PgUp End PgDn"},
+    {"Space, Return", "Start: a new game"},
+    {"L, Tab", "Level: the next level, 1 to 9"},
+    {"Escape, Ctrl+Q", "Power: close the board"},
+};
+
 // Further lines of --help and sections of the manual page.
 constexpr std::array Sections{
+    HelpSection{"Keys", Keys},
     HelpSection{"Settings in ~/.config/tavix/tavix.conf", SoundItems},
 };
 
@@ -161,7 +172,7 @@ std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSec
 
     std::string text = "Usage: tavix [OPTION]...\n"
                        "A memory game of four lit pads: the board plays a sequence of notes that grows\n"
-                       "every round; repeat it with the mouse.\n\nOptions:\n";
+                       "every round; repeat it with the mouse or the keys.\n\nOptions:\n";
     for (const OptionSpec &spec : table) text += row(optionTerm(spec), spec.help);
     for (const HelpSection &section : sections) {
         text.append("\n").append(section.title).append(":\n");
