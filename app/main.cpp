@@ -4,8 +4,8 @@
 // until the board is unloaded.
 #include "app/nosounddialog.h"
 #include "app/options.h"
-#include "app/soundoutput.h"
 #include "app/singleboard.h"
+#include "app/soundoutput.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/midi/midiout.h"
