@@ -126,9 +126,11 @@ TEST_F(BoardWindow, TurnsKeysIntoQueuedKeyEventsOncePerPress)
             forms::KeypadMask | forms::vbShiftMask},
         {QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, false, 0},
     };
+    quint64 time = 1000;
     for (const Case &c : cases) {
         m_events.clear();
         QKeyEvent e(c.type, c.key, c.modifiers, QString(), c.repeat);
+        e.setTimestamp(time += 100);
         QCoreApplication::sendEvent(&m_window, &e);
         const std::string what = QKeySequence(c.key | c.modifiers.toInt()).toString().toStdString() +
             (c.repeat ? " repeated" : "") + (c.type == QEvent::KeyRelease ? " released" : "");
@@ -142,6 +144,30 @@ TEST_F(BoardWindow, TurnsKeysIntoQueuedKeyEventsOncePerPress)
         EXPECT_EQ(m_events[0].shift, c.queuedShift) << what;
     }
     EXPECT_TRUE(m_midi->messages.empty()) << "no handler ran";
+}
+
+// X11 repeats a held key as a release and a press with one time stamp; however late the press
+// arrives, it is no new press. A real press later, or of another key, is.
+TEST_F(BoardWindow, TakesTheRepeatsOfAHeldKeyForNoPress)
+{
+    auto send = [this](QEvent::Type type, quint32 scanCode, quint64 time) {
+        QKeyEvent e(type, scanCode == 24 ? Qt::Key_Q : Qt::Key_W, Qt::NoModifier, scanCode, 0, 0);
+        e.setTimestamp(time);
+        QCoreApplication::sendEvent(&m_window, &e);
+    };
+    send(QEvent::KeyPress, 24, 1000);
+    send(QEvent::KeyRelease, 24, 1500);
+    send(QEvent::KeyPress, 24, 1500); // the server's repeat
+    send(QEvent::KeyRelease, 24, 1530);
+    send(QEvent::KeyPress, 24, 1530);
+    send(QEvent::KeyRelease, 24, 1600); // let go
+    send(QEvent::KeyPress, 24, 1700); // pressed again
+    send(QEvent::KeyRelease, 24, 1750);
+    send(QEvent::KeyPress, 25, 1750); // another key at the same moment
+    ASSERT_EQ(m_events.size(), 3u);
+    EXPECT_EQ(m_events[0].key, Qt::Key_Q);
+    EXPECT_EQ(m_events[1].key, Qt::Key_Q);
+    EXPECT_EQ(m_events[2].key, Qt::Key_W);
 }
 
 // A screen reader finds the pads, the panel buttons, the level caption and the link by name and

@@ -177,11 +177,24 @@ void FormWindow::closeEvent(QCloseEvent *event)
     m_events.push_back(forms::FormEvent::close());
 }
 
+// A held key is one press. X11 repeats it as a release and a press with the same time stamp,
+// which Qt marks as repeats only when it finds the press already queued behind the release;
+// the window keeps the last release to tell them apart whenever the press arrives.
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->isAutoRepeat()) return; // a held key is one press
+    const bool repeat = event->isAutoRepeat() ||
+        (m_lastRelease && m_lastRelease->first == event->nativeScanCode() &&
+            m_lastRelease->second == event->timestamp());
+    m_lastRelease.reset();
+    if (repeat) return;
     const int keypad = event->modifiers() & Qt::KeypadModifier ? forms::KeypadMask : 0;
     m_events.push_back(forms::FormEvent::keyDown(event->key(), formShift(event->modifiers()) | keypad));
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    m_lastRelease.reset();
+    if (!event->isAutoRepeat()) m_lastRelease = {event->nativeScanCode(), event->timestamp()};
 }
 
 // Tab is a key of the form, not a move of the focus.

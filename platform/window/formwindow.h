@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -54,6 +55,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -71,6 +73,7 @@ private:
     SystemMove m_systemMove = SystemMove::None;
     std::unique_ptr<DestroyWatch> m_destroyWatch;
     bool m_destroyed = false; // another client destroyed the X11 window
+    std::optional<std::pair<quint32, quint64>> m_lastRelease; // scan code and time stamp
     std::vector<ControlProxy *> m_proxies; // children of the window, one per described control
 };
 
