@@ -130,7 +130,8 @@ int onClientData(int fd, uint32_t mask, void *data)
     while ((end = client->pending.find('\n')) != std::string::npos) {
         const std::string reply = run(*client->control, client->pending.substr(0, end));
         client->pending.erase(0, end + 1);
-        if (write(fd, reply.data(), reply.size()) != ssize_t(reply.size())) {
+        // MSG_NOSIGNAL: a test that went away must not take weston down with SIGPIPE.
+        if (send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) != ssize_t(reply.size())) {
             closeClient(client);
             return 0;
         }
