@@ -183,8 +183,11 @@ def lit_events(rows, min_len=0.06):
     board at rest, all pads dark) and the brightest it has been; a pad never more than 40
     levels brighter than at rest was never lit. Stretches shorter than `min_len` are the
     moments in which the pads are repainted one after another, and go to their neighbours; so
-    does a state seen in one sample only, however long the wait for the next sample (a busy
-    machine can hold the sampler for tens of milliseconds just after it caught such a moment)."""
+    does a state seen in one sample only that is such a moment, a mixture of the states before
+    and after it (it holds the pads both hold, and no pad neither holds), however long the wait
+    for the next sample: a busy machine can hold the sampler for tens of milliseconds just
+    after it caught one. A state seen once that is no mixture (the dark between two lights) is
+    kept."""
     rows = [r for r in rows if min(r[1:]) >= 0]   # while the window exists
     if len(rows) < 5:
         return []
@@ -204,8 +207,14 @@ def lit_events(rows, min_len=0.06):
     for k in range(len(states) - 1):
         states[k][1] = states[k + 1][0]
     merged = []
-    for st in states:
-        if merged and (st[1] - st[0] < min_len or st[3] == 1):
+    def between(k):
+        if states[k][3] != 1 or k == 0 or k + 1 == len(states):
+            return False
+        before, now, after = (set(states[j][2]) for j in (k - 1, k, k + 1))
+        return before & after <= now <= before | after
+    moments = {k for k in range(len(states)) if between(k)}
+    for k, st in enumerate(states):
+        if merged and (st[1] - st[0] < min_len or k in moments):
             continue
         if merged and merged[-1][2] == st[2]:
             merged[-1][1] = st[1]
