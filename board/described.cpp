@@ -15,7 +15,7 @@ void frmTavix::describeControls()
     describe(imgGreen[2], {AccessibleRole::Button, "Green pad", "bottom left; key A or keypad 1", &imgGreen[0]});
     describe(imgYellow[2], {AccessibleRole::Button, "Yellow pad", "bottom right; key S or keypad 3", &imgYellow[0]});
     describe(imgStart[0], {AccessibleRole::Button, "Start", "begins a new game; key Space or Return", nullptr});
-    describe(imgLevel[0], {AccessibleRole::Button, "Level", "steps the level from 1 to 9; key L", nullptr});
+    describe(imgLevel[0], {AccessibleRole::Button, "", "steps the level from 1 to 9; key L", nullptr, &lblLevel[0]});
     describe(lblLevel[0], {AccessibleRole::Label, "", "the level", nullptr});
     describe(imgPower[0], {AccessibleRole::Button, "Power", "closes the board; key Escape or Ctrl+Q", nullptr});
     describe(lblEmail, {AccessibleRole::Link, "", "writes a mail to this address", nullptr});

@@ -7,6 +7,7 @@
 namespace forms {
 
 class Image;
+class Label;
 
 enum class AccessibleRole { None, Button, Label, Link };
 
@@ -18,8 +19,11 @@ struct AccessibleInfo {
     std::string Description;
     // The control reads as checked while it shows a copy of this holder's picture (a lit pad).
     const Image *CheckedWith = nullptr;
+    // The control is called by this label's caption (a button by the caption that tells its value).
+    const Label *NamedBy = nullptr;
 };
 
-enum class AccessibleChange { Name, State };
+// Focus: a key or assistive technology pressed the control, which a screen reader then reads.
+enum class AccessibleChange { Name, State, Focus };
 
 } // namespace forms

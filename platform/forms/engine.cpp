@@ -257,6 +257,7 @@ void Engine::releaseButton(const FormEvent &e)
 void Engine::clickMiddle(const Control &c)
 {
     if (m_capture) return;
+    if (c.Accessible.Role != AccessibleRole::None) m_form->accessibleChanged(c, AccessibleChange::Focus);
     m_events.push_front(FormEvent::release(middleOf(c), vbLeftButton));
     press(FormEvent::press(middleOf(c), vbLeftButton));
 }

@@ -53,7 +53,12 @@ void Form::describe(Control &control, AccessibleInfo info)
 
 void Form::accessibleChanged(const Control &control, AccessibleChange what)
 {
-    if (m_display) m_display->accessibleChanged(control, what);
+    if (!m_display) return;
+    m_display->accessibleChanged(control, what);
+    if (what != AccessibleChange::Name) return;
+    for (const Control *c : m_described) {
+        if (c->Accessible.NamedBy == &control) m_display->accessibleChanged(*c, what);
+    }
 }
 
 void Form::moveWithPointer()

@@ -35,6 +35,12 @@ public:
         return -1;
     }
 
+    QAccessibleInterface *focusChild() const override
+    {
+        ControlProxy *focus = m_window.accessibleFocus();
+        return focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    }
+
     // The control that a press at the screen point would reach, if it is described.
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -95,6 +101,8 @@ public:
         s.invisible = !control().Visible;
         s.checkable = control().Accessible.CheckedWith != nullptr;
         s.checked = control().accessibleChecked();
+        s.focusable = pressable();
+        s.focused = m_proxy.formWindow().accessibleFocus() == &m_proxy && m_proxy.formWindow().isActiveWindow();
         return s;
     }
 

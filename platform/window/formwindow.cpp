@@ -95,6 +95,10 @@ void FormWindow::accessibleChanged(const forms::Control &control, forms::Accessi
         if (what == forms::AccessibleChange::Name) {
             QAccessibleEvent e(proxy, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&e);
+        } else if (what == forms::AccessibleChange::Focus) {
+            m_accessibleFocus = proxy;
+            QAccessibleEvent e(proxy, QAccessible::Focus);
+            QAccessible::updateAccessibility(&e);
         } else {
             QAccessible::State changed;
             changed.checked = true;

@@ -45,6 +45,8 @@ public:
 
     const forms::Form &form() const { return m_form; }
     const std::vector<ControlProxy *> &proxies() const { return m_proxies; }
+    // The control a key pressed last: where a screen reader's focus is within the window.
+    ControlProxy *accessibleFocus() const { return m_accessibleFocus; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,6 +77,7 @@ private:
     bool m_destroyed = false; // another client destroyed the X11 window
     std::optional<std::pair<quint32, quint64>> m_lastRelease; // scan code and time stamp
     std::vector<ControlProxy *> m_proxies; // children of the window, one per described control
+    ControlProxy *m_accessibleFocus = nullptr;
 };
 
 } // namespace window

@@ -4,7 +4,8 @@
 #
 # What a screen reader sees, read over AT-SPI on a private session bus: the board's pads,
 # buttons, level caption and link by name and role; the level caption's new name after a click
-# on Level, a lit pad as a change of state, and the buttons pressed by assistive technology.
+# on Level, a lit pad as a change of state, the focus on what a key pressed, and the buttons
+# pressed by assistive technology.
 #
 #   bash tests/e2e/a11y.sh build/default/tavix
 set -u
@@ -27,7 +28,7 @@ push button|Blue pad
 push button|Green pad
 push button|Yellow pad
 push button|Start
-push button|Level
+push button|Level 1
 label|Level 1
 push button|Power
 link|tavix@example.org"
@@ -50,12 +51,17 @@ atspi tree "$TAVIX_PID" >"$E2E_TMP/tree2.txt"
 grep -qx 'label|Level 2|the level|.*' "$E2E_TMP/tree2.txt" || fail "after a click on Level the caption should read 'Level 2': $(grep label "$E2E_TMP/tree2.txt")"
 
 xdotool key q # before a game a red press is right, and the pad lights for its note
+wait_for 5 seen "object:state-changed:focused|Red pad|1" ||
+    fail "a key should give the screen reader's focus to the pad it pressed; events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
 wait_for 5 seen "object:state-changed:checked|Red pad|0" ||
     fail "the red pad lighting and going dark should be reported as its checked state; events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
 grep -qxF "object:state-changed:checked|Red pad|1" "$E2E_TMP/events.txt" || fail "the red pad's light was not reported"
 
-atspi press "$TAVIX_PID" Level || fail "assistive technology cannot press Level"
+atspi press "$TAVIX_PID" "Level 2" || fail "assistive technology cannot press Level"
 wait_for 5 seen "object:property-change:accessible-name|Level 3|0" || fail "Level pressed by assistive technology should give 'Level 3'"
+atspi tree "$TAVIX_PID" >"$E2E_TMP/tree3.txt"
+grep -qx 'push button|Level 3|.*,focused,.*' "$E2E_TMP/tree3.txt" ||
+    fail "the Level button should read the level and have the focus: $(grep Level "$E2E_TMP/tree3.txt" | tr '\n' ' ')"
 
 atspi press "$TAVIX_PID" Power || fail "assistive technology cannot press Power"
 wait_exit "$TAVIX_PID" 10 || fail "Power pressed by assistive technology should close the board"

@@ -60,7 +60,7 @@ def watch(pid):
             pass
 
     listener = Atspi.EventListener.new(seen)
-    for kind in ("object:state-changed", "object:property-change:accessible-name"):
+    for kind in ("object:state-changed", "object:property-change:accessible-name", "focus:"):
         listener.register(kind)
     find_window(pid)
     print("ready", flush=True)

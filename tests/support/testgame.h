@@ -35,12 +35,14 @@ public:
         drags.push_back(m_clock.tickCount());
         if (duringMove) duringMove();
     }
-    // "Red pad lit@1010", "Red pad dark@1211", "Level 2@1300": what a screen reader is told.
+    // "focus Red pad@1010", "Red pad lit@1010", "Red pad dark@1211", "Level 2@1300": what a
+    // screen reader is told.
     void accessibleChanged(const forms::Control &c, forms::AccessibleChange what) override
     {
-        const std::string change =
-            what == forms::AccessibleChange::Name ? "" : (c.accessibleChecked() ? " lit" : " dark");
-        accessible.push_back(c.accessibleName() + change + "@" + std::to_string(m_clock.tickCount()));
+        std::string text = c.accessibleName();
+        if (what == forms::AccessibleChange::Focus) text = "focus " + text;
+        if (what == forms::AccessibleChange::State) text += c.accessibleChecked() ? " lit" : " dark";
+        accessible.push_back(text + "@" + std::to_string(m_clock.tickCount()));
     }
 
     struct Repaint {
