@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace app {
@@ -11,6 +12,9 @@ namespace app {
 void reportNoSound(const std::string &why)
 {
     if (::isatty(STDERR_FILENO)) return;
+    // No board was shown and nothing is left to unload: a terminating signal (the session
+    // ending, a kill) ends the program at once rather than waiting behind the dialog.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tavix: no sound"),
         QStringLiteral("Tavix cannot start: no sound output could be opened."), QMessageBox::Close);
     QString reason = QString::fromStdString(why);

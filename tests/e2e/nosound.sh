@@ -47,6 +47,15 @@ wait_exit "$TAVIX_PID" 10 || fail "closing the dialog should end the program; it
 note "ended after the dialog, status $EXIT_STATUS"
 [[ $EXIT_STATUS -eq 1 ]] || fail "without any sound output the program should end with status 1; it ended with $EXIT_STATUS"
 
+# A kill, or the session ending, does not wait behind the dialog.
+cp "$E2E_TMP/tavix.err" "$E2E_TMP/first.err"
+e2e_start_tavix
+wait_for 10 dialog_or_end && [[ -n $(tavix_window) ]] || fail "the dialog did not show the second time"
+kill -TERM "$TAVIX_PID"
+wait_exit "$TAVIX_PID" 5 || fail "SIGTERM should end the program while its dialog shows; it still runs 5 s later"
+note "SIGTERM during the dialog: ended with status $EXIT_STATUS"
+cp "$E2E_TMP/first.err" "$E2E_TMP/tavix.err"
+
 lines=$(wc -l <"$E2E_TMP/tavix.err")
 hits=$(grep -c 'no MIDI output could be opened' "$E2E_TMP/tavix.err")
 [[ $hits -eq 1 && $lines -eq 1 ]] ||
