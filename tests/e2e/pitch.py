@@ -218,6 +218,23 @@ def _note_f0(x, ok, t0, t1):
     return found[len(found) // 2] if found else None
 
 
+def _without(x, hz, t0, t1):
+    """x with a note of pitch hz (Hz) cancelled between t0 and t1 (s): x[n] - x[n - period],
+    whose zeros fall on every harmonic of that note. Left in, the partials of a note that fades
+    into the next pull the next note's measured pitch towards its own (a note 36 just after a
+    note 40 measured 1 to 3.6 % sharp, the more so the closer the two came)."""
+    period = RATE / hz
+    i0, i1 = int(t0 * RATE), int(t1 * RATE)
+    lag = int(np.ceil(period)) + 1
+    if i0 - lag < 0 or i1 <= i0:
+        return x
+    n = np.arange(i0, i1)
+    back = np.interp(n - period, np.arange(i0 - lag, i1), x[i0 - lag : i1].astype(np.float64))
+    y = x.astype(np.float64)
+    y[i0:i1] = x[i0:i1] - back
+    return y
+
+
 def notes(x, start=0.0, stop=None):
     """The notes of a recording that start between `start` and `stop` (s): a list of dicts
     with onset and end (s), hz and midi (the pitch and the nearest note number, None when no
@@ -271,7 +288,16 @@ def notes(x, start=0.0, stop=None):
             t1 = min(t1, nxt - 0.005)
         t0 = onset + max(0.015, 0.4 * (t1 - onset))
         t0 = max(onset + 0.015, min(t0, t1 - 0.075))
-        hz = _note_f0(x, ok, t0, t1)
+        # A note struck while the one before still sounded (the sound never fell 20 dB under
+        # that note's peak between them) is measured with the one before cancelled, unless it
+        # is the same note struck again.
+        before = out[-1] if out else None
+        sounding = False
+        if before is not None and before["hz"] is not None:
+            p = merged[k - 1]
+            dip = min(levels[p[1] : a + 1])
+            sounding = max(levels[p[0] : p[1] + 1]) - dip < 20.0 and abs(before["midi"] - _median(trk, (a, b))) > 1
+        hz = _note_f0(_without(x, before["hz"], t0, t1) if sounding else x, ok, t0, t1)
         if hz is None:
             # Too short a stretch to measure on its own (a dropout cut it): the track's own
             # pitches over the later part of the run.
