@@ -197,7 +197,7 @@ TEST(Keys, DoNothingWhileAMouseButtonIsHeld)
 }
 
 // A screen reader hears of every pad lighting and going dark, at the moment the note starts and
-// ends, and of each new level, in the caption and in the Level button's name; a control pressed
+// ends, and of each new level, in the caption and as the Level button's value; a control pressed
 // by a key gets its focus (a click does not); a panel button's pressed look is no news.
 TEST(Accessibility, LightsAndLevelsAreReportedAsTheyChange)
 {
@@ -207,7 +207,7 @@ TEST(Accessibility, LightsAndLevelsAreReportedAsTheyChange)
     game.click(game.now() + 400, at::Level);
     game.run();
     const std::vector<std::string> expected = {"focus Red pad@1010", "Red pad lit@1010", "Red pad dark@1211",
-        "focus Level 1@1300", "Level 2@1300", "Level 2@1300", "Level 3@1420", "Level 3@1420"};
+        "focus Level@1300", "Level 2@1300", "Level = 2@1300", "Level 3@1420", "Level = 3@1420"};
     EXPECT_EQ(game.display.accessible, expected);
 }
 

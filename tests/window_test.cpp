@@ -187,8 +187,8 @@ TEST_F(BoardWindow, ShowsItsControlsToAssistiveTechnology)
     const Child expected[] = {{"Red pad", QAccessible::Button, m_board.imgRed[2]},
         {"Blue pad", QAccessible::Button, m_board.imgBlue[2]}, {"Green pad", QAccessible::Button, m_board.imgGreen[2]},
         {"Yellow pad", QAccessible::Button, m_board.imgYellow[2]}, {"Start", QAccessible::Button, m_board.imgStart[0]},
-        {"Level 1", QAccessible::Button, m_board.imgLevel[0]},
-        {"Level 1", QAccessible::StaticText, m_board.lblLevel[0]}, {"Power", QAccessible::Button, m_board.imgPower[0]},
+        {"Level", QAccessible::SpinBox, m_board.imgLevel[0]}, {"Level 1", QAccessible::StaticText, m_board.lblLevel[0]},
+        {"Power", QAccessible::Button, m_board.imgPower[0]},
         {"tavix@example.org", QAccessible::Link, m_board.lblEmail}};
     ASSERT_EQ(board->childCount(), static_cast<int>(std::size(expected)));
     for (int i = 0; i < board->childCount(); ++i) {
@@ -224,7 +224,8 @@ TEST_F(BoardWindow, ReadsLitPadsAsCheckedAndPressesButtonsOnRequest)
     m_engine.DoEvents();
     EXPECT_EQ(m_board.Level, 2);
     EXPECT_EQ(board->child(6)->text(QAccessible::Name), QStringLiteral("Level 2"));
-    EXPECT_EQ(board->child(5)->text(QAccessible::Name), QStringLiteral("Level 2")) << "the button reads the level";
+    ASSERT_NE(board->child(5)->valueInterface(), nullptr);
+    EXPECT_EQ(board->child(5)->valueInterface()->currentValue().toInt(), 2) << "the button reads the level";
     EXPECT_EQ(board->focusChild(), board->child(5)) << "the screen reader's focus is on what was pressed";
 }
 

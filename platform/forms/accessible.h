@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace forms {
@@ -9,7 +10,8 @@ namespace forms {
 class Image;
 class Label;
 
-enum class AccessibleRole { None, Button, Label, Link };
+// Stepper: a button that steps a number (its Value) on every press, as a spin button does.
+enum class AccessibleRole { None, Button, Stepper, Label, Link };
 
 // What assistive technology (a screen reader) is told about a control. A control without a
 // role is not shown to it.
@@ -19,11 +21,13 @@ struct AccessibleInfo {
     std::string Description;
     // The control reads as checked while it shows a copy of this holder's picture (a lit pad).
     const Image *CheckedWith = nullptr;
-    // The control is called by this label's caption (a button by the caption that tells its value).
-    const Label *NamedBy = nullptr;
+    // The number a stepper stands for (the level), read when asked, and the label that shows
+    // it: each new caption of that label is reported as a new value.
+    std::function<double()> Value;
+    const Label *ValueShownBy = nullptr;
 };
 
 // Focus: a key or assistive technology pressed the control, which a screen reader then reads.
-enum class AccessibleChange { Name, State, Focus };
+enum class AccessibleChange { Name, State, Value, Focus };
 
 } // namespace forms

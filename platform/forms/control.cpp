@@ -17,11 +17,6 @@ void Control::changed()
     if (Visible) m_owner.invalidate(rect());
 }
 
-std::string Control::accessibleName() const
-{
-    return Accessible.NamedBy ? Accessible.NamedBy->accessibleName() : Accessible.Name;
-}
-
 void Control::accessibleChanged(AccessibleChange what)
 {
     if (Accessible.Role != AccessibleRole::None) m_owner.accessibleChanged(*this, what);

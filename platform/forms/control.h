@@ -58,7 +58,7 @@ public:
     AccessibleInfo Accessible; // set through Form::describe
 
     QRect rect() const { return {Left, Top, Width, Height}; }
-    virtual std::string accessibleName() const;
+    virtual std::string accessibleName() const { return Accessible.Name; }
     virtual bool accessibleChecked() const { return false; }
 
     // Redraws the control on the screen now, before returning.

@@ -57,7 +57,7 @@ void Form::accessibleChanged(const Control &control, AccessibleChange what)
     m_display->accessibleChanged(control, what);
     if (what != AccessibleChange::Name) return;
     for (const Control *c : m_described) {
-        if (c->Accessible.NamedBy == &control) m_display->accessibleChanged(*c, what);
+        if (c->Accessible.ValueShownBy == &control) m_display->accessibleChanged(*c, AccessibleChange::Value);
     }
 }
 

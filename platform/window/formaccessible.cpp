@@ -55,7 +55,9 @@ private:
     FormWindow &m_window;
 };
 
-class ControlAccessible final : public QAccessibleObject, public QAccessibleActionInterface {
+class ControlAccessible final : public QAccessibleObject,
+                                public QAccessibleActionInterface,
+                                public QAccessibleValueInterface {
 public:
     explicit ControlAccessible(ControlProxy *proxy) : QAccessibleObject(proxy), m_proxy(*proxy) { }
 
@@ -88,6 +90,7 @@ public:
     {
         switch (control().Accessible.Role) {
         case forms::AccessibleRole::Button: return QAccessible::Button;
+        case forms::AccessibleRole::Stepper: return QAccessible::SpinBox;
         case forms::AccessibleRole::Label: return QAccessible::StaticText;
         case forms::AccessibleRole::Link: return QAccessible::Link;
         case forms::AccessibleRole::None: break;
@@ -109,6 +112,9 @@ public:
     void *interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::ActionInterface && pressable()) return static_cast<QAccessibleActionInterface *>(this);
+        if (t == QAccessible::ValueInterface && control().Accessible.Value) {
+            return static_cast<QAccessibleValueInterface *>(this);
+        }
         return nullptr;
     }
 
@@ -119,12 +125,19 @@ public:
         if (name == pressAction()) m_proxy.formWindow().activate(control());
     }
 
+    QVariant currentValue() const override { return control().Accessible.Value(); }
+    void setCurrentValue(const QVariant &) override { } // only a press changes it
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
 private:
     const forms::Control &control() const { return m_proxy.control(); }
     bool pressable() const
     {
-        return control().Accessible.Role == forms::AccessibleRole::Button ||
-            control().Accessible.Role == forms::AccessibleRole::Link;
+        const forms::AccessibleRole role = control().Accessible.Role;
+        return role == forms::AccessibleRole::Button || role == forms::AccessibleRole::Stepper ||
+            role == forms::AccessibleRole::Link;
     }
 
     ControlProxy &m_proxy;

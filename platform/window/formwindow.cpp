@@ -92,18 +92,30 @@ void FormWindow::accessibleChanged(const forms::Control &control, forms::Accessi
 {
     for (ControlProxy *proxy : m_proxies) {
         if (&proxy->control() != &control) continue;
-        if (what == forms::AccessibleChange::Name) {
+        switch (what) {
+        case forms::AccessibleChange::Name: {
             QAccessibleEvent e(proxy, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&e);
-        } else if (what == forms::AccessibleChange::Focus) {
-            m_accessibleFocus = proxy;
-            QAccessibleEvent e(proxy, QAccessible::Focus);
-            QAccessible::updateAccessibility(&e);
-        } else {
+            break;
+        }
+        case forms::AccessibleChange::State: {
             QAccessible::State changed;
             changed.checked = true;
             QAccessibleStateChangeEvent e(proxy, changed);
             QAccessible::updateAccessibility(&e);
+            break;
+        }
+        case forms::AccessibleChange::Value: {
+            QAccessibleValueChangeEvent e(proxy, control.Accessible.Value ? control.Accessible.Value() : 0.0);
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
+        case forms::AccessibleChange::Focus: {
+            m_accessibleFocus = proxy;
+            QAccessibleEvent e(proxy, QAccessible::Focus);
+            QAccessible::updateAccessibility(&e);
+            break;
+        }
         }
     }
 }
@@ -183,11 +195,12 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 // A held key is one press. X11 repeats it as a release and a press with the same time stamp,
 // which Qt marks as repeats only when it finds the press already queued behind the release;
-// the window keeps the last release to tell them apart whenever the press arrives.
+// the window keeps the last release to tell them apart whenever the press arrives. Keys sent
+// again by assistive technology may carry no time at all (0): those are never repeats.
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool repeat = event->isAutoRepeat() ||
-        (m_lastRelease && m_lastRelease->first == event->nativeScanCode() &&
+        (m_lastRelease && m_lastRelease->first == event->nativeScanCode() && event->timestamp() != 0 &&
             m_lastRelease->second == event->timestamp());
     m_lastRelease.reset();
     if (repeat) return;

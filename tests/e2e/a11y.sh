@@ -28,7 +28,7 @@ push button|Blue pad
 push button|Green pad
 push button|Yellow pad
 push button|Start
-push button|Level 1
+spin button|Level
 label|Level 1
 push button|Power
 link|tavix@example.org"
@@ -49,6 +49,7 @@ wait_for 5 seen "object:property-change:accessible-name|Level 2|0" ||
     fail "a click on Level should rename the level caption 'Level 2'; events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
 atspi tree "$TAVIX_PID" >"$E2E_TMP/tree2.txt"
 grep -qx 'label|Level 2|the level|.*' "$E2E_TMP/tree2.txt" || fail "after a click on Level the caption should read 'Level 2': $(grep label "$E2E_TMP/tree2.txt")"
+wait_for 5 seen "object:property-change:accessible-value|Level|2" || fail "the new level should be reported as the Level button's value"
 
 xdotool key q # before a game a red press is right, and the pad lights for its note
 wait_for 5 seen "object:state-changed:focused|Red pad|1" ||
@@ -57,10 +58,10 @@ wait_for 5 seen "object:state-changed:checked|Red pad|0" ||
     fail "the red pad lighting and going dark should be reported as its checked state; events: $(tr '\n' ' ' <"$E2E_TMP/events.txt")"
 grep -qxF "object:state-changed:checked|Red pad|1" "$E2E_TMP/events.txt" || fail "the red pad's light was not reported"
 
-atspi press "$TAVIX_PID" "Level 2" || fail "assistive technology cannot press Level"
+atspi press "$TAVIX_PID" Level || fail "assistive technology cannot press Level"
 wait_for 5 seen "object:property-change:accessible-name|Level 3|0" || fail "Level pressed by assistive technology should give 'Level 3'"
 atspi tree "$TAVIX_PID" >"$E2E_TMP/tree3.txt"
-grep -qx 'push button|Level 3|.*,focused,.*' "$E2E_TMP/tree3.txt" ||
+grep -qx 'spin button|Level|.*,focused,.*|3' "$E2E_TMP/tree3.txt" ||
     fail "the Level button should read the level and have the focus: $(grep Level "$E2E_TMP/tree3.txt" | tr '\n' ' ')"
 
 atspi press "$TAVIX_PID" Power || fail "assistive technology cannot press Power"

@@ -4,9 +4,11 @@
 
     python3 atspi.py tree PID             waits (10 s at most) until the program's window is in
                                           the tree, then prints one line per object below it:
-                                          "role|name|description|states", states comma-separated
+                                          "role|name|description|states|value", states
+                                          comma-separated, value only where there is one
     python3 atspi.py watch PID            prints "ready", then "EVENT|name|detail" for every
-                                          state or name change of the program's objects
+                                          change of state, name, value (the detail is the new
+                                          value) or focus of the program's objects
     python3 atspi.py press PID NAME       runs the default action of the object named NAME
 """
 import sys
@@ -44,23 +46,36 @@ def children(window):
     return [window.get_child_at_index(i) for i in range(window.get_child_count())]
 
 
+def value(obj):
+    try:
+        return "%g" % obj.get_current_value() if "Value" in obj.get_interfaces() else ""
+    except GLib.Error:
+        return ""
+
+
+def line(obj):
+    return f"{obj.get_role_name()}|{obj.get_name()}|{obj.get_description()}|{states(obj)}|{value(obj)}"
+
+
 def tree(pid):
     window = find_window(pid)
-    print(f"{window.get_role_name()}|{window.get_name()}|{window.get_description()}|{states(window)}")
+    print(line(window))
     for child in children(window):
-        print(f"{child.get_role_name()}|{child.get_name()}|{child.get_description()}|{states(child)}")
+        print(line(child))
 
 
 def watch(pid):
     def seen(event):
         try:
             if event.source.get_process_id() == pid:
-                print(f"{event.type}|{event.source.get_name()}|{event.detail1}", flush=True)
+                detail = value(event.source) if event.type.endswith("accessible-value") else event.detail1
+                print(f"{event.type}|{event.source.get_name()}|{detail}", flush=True)
         except GLib.Error:
             pass
 
     listener = Atspi.EventListener.new(seen)
-    for kind in ("object:state-changed", "object:property-change:accessible-name", "focus:"):
+    for kind in ("object:state-changed", "object:property-change:accessible-name",
+                 "object:property-change:accessible-value", "focus:"):
         listener.register(kind)
     find_window(pid)
     print("ready", flush=True)

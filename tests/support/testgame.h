@@ -35,13 +35,15 @@ public:
         drags.push_back(m_clock.tickCount());
         if (duringMove) duringMove();
     }
-    // "focus Red pad@1010", "Red pad lit@1010", "Red pad dark@1211", "Level 2@1300": what a
-    // screen reader is told.
+    // "focus Red pad@1010", "Red pad lit@1010", "Red pad dark@1211", "Level 2@1300" (a caption),
+    // "Level = 2@1300" (a value): what a screen reader is told.
     void accessibleChanged(const forms::Control &c, forms::AccessibleChange what) override
     {
         std::string text = c.accessibleName();
         if (what == forms::AccessibleChange::Focus) text = "focus " + text;
         if (what == forms::AccessibleChange::State) text += c.accessibleChecked() ? " lit" : " dark";
+        if (what == forms::AccessibleChange::Value)
+            text += " = " + std::to_string(static_cast<int>(c.Accessible.Value()));
         accessible.push_back(text + "@" + std::to_string(m_clock.tickCount()));
     }
 
