@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/midiout.h"
 
+#include "platform/midi/messagetrace.h"
+
 #include <map>
 #include <memory>
 #include <utility>
@@ -38,6 +40,7 @@ int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message)
 {
     const auto it = openDevices.find(handle);
     if (it == openDevices.end()) return MMSYSERR_INVALHANDLE;
+    midi::traceMessage(message);
     it->second->shortMessage(message);
     return MMSYSERR_NOERROR;
 }
