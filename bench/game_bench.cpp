@@ -14,7 +14,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <dirent.h>
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -68,8 +68,8 @@ public:
         attr.maxlength = std::uint32_t(-1);
         attr.fragsize = 64 * sizeof(float);
         int error = 0;
-        m_pulse = pa_simple_new(nullptr, "tavix-game-bench", PA_STREAM_RECORD, nullptr, "monitor", &spec, nullptr,
-                                &attr, &error);
+        m_pulse = pa_simple_new(
+            nullptr, "tavix-game-bench", PA_STREAM_RECORD, nullptr, "monitor", &spec, nullptr, &attr, &error);
         if (!m_pulse) return false;
         m_samples.reserve(std::size_t(rate) * 600);
         m_thread = std::thread([this] { run(); });
@@ -84,9 +84,11 @@ public:
 
     // The moment (ns) of the first sample at or after `from` that rises 0.02 (-34 dBFS) above
     // the peak of the 5 ms before `from` (what earlier notes still sound), searched for
-    // `withinMs`; -1 when none.
-    double onsetNsAfter(std::int64_t from, int withinMs)
+    // `withinMs`; -1 when none. `before` gets that peak: over a loud tail the rise is found
+    // late, so only notes over a quiet one time the output well.
+    double onsetNsAfter(std::int64_t from, int withinMs, float &before)
     {
+        before = 0;
         std::lock_guard guard(m_lock);
         // Sample n was taken at origin + n / rate; the chunk that came soonest after its last
         // sample gives the origin nearest the truth. Only chunks near `from`, against drift.
@@ -98,11 +100,11 @@ public:
         if (!std::isfinite(origin)) return -1;
         const auto first = std::int64_t(std::ceil((double(from) - origin) * rate / 1e9));
         if (first < 0 || first >= std::int64_t(m_samples.size())) return -1;
-        float before = 0;
         for (std::int64_t n = std::max<std::int64_t>(0, first - rate / 200); n < first; ++n)
             before = std::max(before, std::fabs(m_samples[std::size_t(n)]));
         const float threshold = before + 0.02f;
-        const std::int64_t last = std::min<std::int64_t>(first + std::int64_t(withinMs) * rate / 1000, m_samples.size());
+        const std::int64_t last =
+            std::min<std::int64_t>(first + std::int64_t(withinMs) * rate / 1000, m_samples.size());
         for (std::int64_t n = first; n < last; ++n) {
             if (std::fabs(m_samples[std::size_t(n)]) >= threshold) return origin + double(n) * 1e9 / rate;
         }
@@ -213,7 +215,7 @@ double processCpu(int pid)
 }
 
 void report(const char *label, const char *what, const std::map<int, ThreadTimes> &before,
-            const std::map<int, ThreadTimes> &after, double seconds, double processSeconds)
+    const std::map<int, ThreadTimes> &after, double seconds, double processSeconds)
 {
     // Threads by name (Qt's pool threads and others share names): CPU % of a core, wake-ups/s.
     std::map<std::string, std::pair<double, double>> byName;
@@ -227,11 +229,11 @@ void report(const char *label, const char *what, const std::map<int, ThreadTimes
         switches += sw;
     }
     std::printf("%s: %s: %.2f %% of a core, %.1f wake-ups/s (%.1f s)\n", label, what, processSeconds / seconds * 100,
-                switches / seconds, seconds);
+        switches / seconds, seconds);
     for (const auto &[name, values] : byName) {
         if (values.first <= 0 && values.second <= 0) continue;
         std::printf("%s:     %-16s %6.2f %%  %7.1f wake-ups/s\n", label, name.c_str(), values.first / seconds * 100,
-                    values.second / seconds);
+            values.second / seconds);
     }
 }
 
@@ -247,7 +249,7 @@ struct Message {
 
 class Trace {
 public:
-    explicit Trace(std::string path) : m_path(std::move(path)) {}
+    explicit Trace(std::string path) : m_path(std::move(path)) { }
     // Everything in the file so far.
     const std::vector<Message> &read()
     {
@@ -263,7 +265,7 @@ public:
         return m_messages;
     }
     // Waits until the trace holds `count` messages that match; returns false after `timeout`.
-    template <typename Match>
+    template<typename Match>
     bool waitFor(std::size_t from, int count, Match match, std::chrono::milliseconds timeout = 20s)
     {
         const auto end = std::chrono::steady_clock::now() + timeout;
@@ -330,7 +332,8 @@ int main(int argc, char **argv)
         // The pad's note ends before the next press.
         return trace.waitFor(before, 1, [&](const Message &m) { return m.noteOff() && m.key() == key; });
     };
-    const std::map<int, std::pair<int, int>> pads{{36, {100, 100}}, {43, {270, 100}}, {40, {100, 270}}, {48, {270, 270}}};
+    const std::map<int, std::pair<int, int>> pads{
+        {36, {100, 100}}, {43, {270, 100}}, {40, {100, 270}}, {48, {270, 270}}};
 
     std::this_thread::sleep_for(1s);
     const auto before = threadTimes(pid);
@@ -374,15 +377,18 @@ int main(int argc, char **argv)
     const auto idleAfter = threadTimes(pid);
     const double idleCpuAfter = processCpu(pid);
 
-    std::vector<double> noteToSound;
+    std::vector<double> noteToSound, overQuiet;
     int missed = 0;
     for (const Message &m : trace.read()) {
         if (!m.noteOn() || m.ns < start) continue;
-        const double onset = recorder.onsetNsAfter(m.ns, 200);
-        if (onset < 0)
+        float tail = 0;
+        const double onset = recorder.onsetNsAfter(m.ns, 200, tail);
+        if (onset < 0) {
             ++missed;
-        else
+        } else {
             noteToSound.push_back((onset - double(m.ns)) / 1e6);
+            if (tail < 0.05f) overQuiet.push_back(noteToSound.back());
+        }
     }
     const int dropouts = recorder.dropouts();
     recorder.stop();
@@ -391,12 +397,14 @@ int main(int argc, char **argv)
     report(label, "whole game", before, after, seconds, cpuAfter - cpuBefore);
     if (server)
         std::printf("%s: the sound server during the game: %.2f %% of a core\n", label,
-                    (serverAfter - serverBefore) / seconds * 100);
+            (serverAfter - serverBefore) / seconds * 100);
     report(label, "idle", idleBefore, idleAfter, 10.0, idleCpuAfter - idleCpuBefore);
     std::printf("%s: press to note-on: %.2f ms median, %.2f ms worst (%zu presses)\n", label, median(pressToNoteOn),
-                worst(pressToNoteOn), pressToNoteOn.size());
+        worst(pressToNoteOn), pressToNoteOn.size());
     std::printf("%s: note-on to sound: %.1f ms median, %.1f ms worst (%zu notes, %d not found)\n", label,
-                median(noteToSound), worst(noteToSound), noteToSound.size(), missed);
+        median(noteToSound), worst(noteToSound), noteToSound.size(), missed);
+    std::printf("%s: note-on to sound over a quiet tail (below -26 dBFS): %.1f ms median, %.1f ms worst (%zu notes)\n",
+        label, median(overQuiet), worst(overQuiet), overQuiet.size());
     std::printf("%s: dropouts in the recording: %d\n", label, dropouts);
     XCloseDisplay(display);
     return ok ? 0 : 1;

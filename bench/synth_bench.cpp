@@ -15,6 +15,7 @@
 
 #include "platform/midi/audiostream.h"
 #include "platform/midi/synthdevice.h"
+#include "platform/midi/synthengine.h"
 
 #include <SDL.h>
 #include <fluidsynth.h>
@@ -276,15 +277,13 @@ ExitTiming timeExit(const char *self, const char *mode)
 
 int bench(const char *self)
 {
-    std::printf("Tavix synth bench: FluidSynth %s, SDL audio through %s\n", fluid_version_str(), [] {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_InitSubSystem(SDL_INIT_AUDIO);
-        static std::string name = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return name.c_str();
-    }());
-    std::printf("(%d Hz, %d-frame buffers, stream closes after %d ms of silence)\n\n", midi::AudioStream::sampleRate,
-        midi::AudioStream::bufferFrames, int(midi::SynthDeviceOptions{}.idleTime.count()));
+    {
+        auto probe = openOrDie();
+        std::printf("Tavix synth bench: FluidSynth %s, played through %s\n", fluid_version_str(), probe->outputName());
+    }
+    midi::waitForAudioRelease(10s);
+    std::printf("(%d Hz, stream stops after %d ms of silence)\n\n", midi::SynthEngine::sampleRate,
+        int(midi::SynthDeviceOptions{}.idleTime.count()));
 
     // Open time, first and then again; and how long the background close takes.
     const double rssBefore = residentMb();

@@ -4,6 +4,8 @@
 
 #include "platform/midi/synthengine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace midi {
@@ -18,6 +20,10 @@ std::uint32_t message(int status, int channel, int data1, int data2 = 0)
 
 // A release still sounding after this long (some instruments ring for a minute) is cut here.
 constexpr std::int64_t longestRelease = 20 * 44100;
+// A release has died away once a whole block stays below half a step of 16-bit output; what
+// the synthesizer would still render after that (about a third of a piano's release) is
+// nothing anyone can hear.
+constexpr float inaudible = 1.0f / 65536;
 
 } // namespace
 
@@ -44,13 +50,17 @@ void SynthNotes::strike(const NoteKey &note)
     m_engine.shortMessage(message(0x90, note.channel, note.key, note.velocity));
 }
 
-bool SynthNotes::renderBlocks(std::int64_t frames, std::vector<float> *out)
+bool SynthNotes::renderBlocks(std::int64_t frames, std::vector<float> *out, bool untilInaudible)
 {
     float block[NoteSource::blockFrames * 2];
     for (std::int64_t done = 0; done < frames; done += NoteSource::blockFrames) {
         m_engine.render(block, NoteSource::blockFrames);
         if (out) out->insert(out->end(), block, block + NoteSource::blockFrames * 2);
         if (m_engine.activeVoiceCount() == 0) return true;
+        if (untilInaudible && std::all_of(block, block + NoteSource::blockFrames * 2, [](float sample) {
+                return std::fabs(sample) < inaudible;
+            }))
+            return true;
     }
     return false;
 }
@@ -83,7 +93,8 @@ std::shared_ptr<const NoteAudio> SynthNotes::released(const NoteKey &note, std::
         audio->whole = true;
     } else {
         m_engine.shortMessage(message(0x80, note.channel, note.key));
-        renderBlocks(longestRelease, &audio->frames);
+        audio->frames.reserve(std::size_t(2 * 44100) * 2);
+        renderBlocks(longestRelease, &audio->frames, true);
         audio->whole = true;
     }
     m_engine.silence();

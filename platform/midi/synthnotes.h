@@ -31,9 +31,10 @@ public:
 
 private:
     void strike(const NoteKey &note);
-    // Renders whole blocks until at least `frames` are done or every voice has ended, adding
-    // them to `out` if it is not null. Returns whether the voices ended.
-    bool renderBlocks(std::int64_t frames, std::vector<float> *out);
+    // Renders whole blocks until at least `frames` are done or every voice has ended (or, when
+    // `untilInaudible`, a block is silent), adding them to `out` if it is not null. Returns
+    // whether the sound ended.
+    bool renderBlocks(std::int64_t frames, std::vector<float> *out, bool untilInaudible = false);
 
     struct KeyLess {
         bool operator()(const NoteKey &a, const NoteKey &b) const;
