@@ -252,7 +252,11 @@ TEST_F(Player, SilenceForTheIdleTimePlaysOutAndCorksUntilTheNextNoteOn)
     play(on(40));
     advance(100ms);
     play(off(40));
-    for (int i = 0; i < 45 && m_player.state() == StreamPlayer::State::Playing; ++i) advance(50ms);
+    // The release ends 10 ms after the note-off; 2 s of silence after that, not sooner, the
+    // queue is left to play out.
+    for (int i = 0; i < 40; ++i) advance(50ms);
+    ASSERT_EQ(m_player.state(), StreamPlayer::State::Playing) << "stopped before 2 s of silence";
+    for (int i = 0; i < 3 && m_player.state() == StreamPlayer::State::Playing; ++i) advance(50ms);
     ASSERT_EQ(m_player.state(), StreamPlayer::State::Draining) << "still playing after 2 s of silence";
     const std::int64_t end = m_server.end;
     advance(50ms);

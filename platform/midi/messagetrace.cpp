@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/messagetrace.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace midi {
 namespace {
@@ -27,8 +26,8 @@ void traceMessage(std::uint32_t message)
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     char line[48];
-    const int length = std::snprintf(line, sizeof line, "%lld %08x\n",
-                                     static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec, message);
+    const int length = std::snprintf(
+        line, sizeof line, "%lld %08x\n", static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec, message);
     [[maybe_unused]] const auto written = ::write(fd, line, std::size_t(length));
 }
 

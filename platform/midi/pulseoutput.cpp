@@ -36,10 +36,10 @@ std::int64_t framesIn(std::chrono::microseconds time, int rate) { return time.co
 struct PulseOutput::Impl final : ServerStream {
     Impl(NoteMixer &mixer, const Options &chosen)
         : options(chosen), player(mixer, *this,
-                                StreamPlayer::Timing{options.sampleRate, framesIn(options.queued, options.sampleRate),
-                                    framesIn(options.margin, options.sampleRate),
-                                    framesIn(options.idleTime, options.sampleRate), std::chrono::milliseconds(500)},
-                                Clock::now())
+                               StreamPlayer::Timing{options.sampleRate, framesIn(options.queued, options.sampleRate),
+                                   framesIn(options.margin, options.sampleRate),
+                                   framesIn(options.idleTime, options.sampleRate), std::chrono::milliseconds(500)},
+                               Clock::now())
     { }
 
     Options options;
@@ -57,15 +57,25 @@ struct PulseOutput::Impl final : ServerStream {
 
     std::int64_t serverEnd = 0; // the server's write index, in frames of the stream
     std::int64_t lastPlaying = 0;
+    // From an uncork until the server's timing after it arrives, the frame playing follows the
+    // clock from the frame the uncork starts with: the timing held before is stale.
+    bool timingFresh = false;
+    std::int64_t uncorkFrame = 0;
+    Clock::time_point uncorkTime;
     int requests = 0;
 
     // ---- ServerStream ----
     std::int64_t playingFrame() override
     {
         pa_usec_t usec = 0;
-        if (stream && pa_stream_get_time(stream, &usec) == 0)
+        if (!timingFresh)
+            lastPlaying = uncorkFrame +
+                framesIn(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - uncorkTime),
+                    options.sampleRate);
+        else if (stream && pa_stream_get_time(stream, &usec) == 0)
             lastPlaying = std::int64_t(usec) * options.sampleRate / 1000000;
-        return lastPlaying;
+        // Nothing plays that was not written.
+        return std::min(lastPlaying, serverEnd);
     }
 
     void write(std::int64_t at, const float *frames, int count) override
@@ -79,6 +89,11 @@ struct PulseOutput::Impl final : ServerStream {
     void setCorked(bool corked) override
     {
         if (!stream) return;
+        if (!corked) {
+            timingFresh = false;
+            uncorkFrame = serverEnd - framesIn(options.queued, options.sampleRate); // the frames just queued play first
+            uncorkTime = Clock::now();
+        }
         pa_operation_unref(pa_stream_cork(stream, corked, nullptr, nullptr));
         if (!corked) updateTiming();
     }
@@ -87,8 +102,10 @@ struct PulseOutput::Impl final : ServerStream {
 
     void updateTiming()
     {
-        if (pa_operation *operation = pa_stream_update_timing_info(stream, nullptr, nullptr))
-            pa_operation_unref(operation);
+        const auto done = [](pa_stream *, int success, void *self) {
+            if (success) static_cast<Impl *>(self)->timingFresh = true;
+        };
+        if (pa_operation *operation = pa_stream_update_timing_info(stream, done, this)) pa_operation_unref(operation);
     }
 
     // ---- the main loop's callbacks ----

@@ -60,6 +60,7 @@ void StreamPlayer::append(std::int64_t frames)
 
 void StreamPlayer::startPlaying()
 {
+    m_lastSound = m_end;
     append(m_timing.queuedFrames);
     m_stream.setCorked(false);
     m_state = State::Playing;
@@ -88,7 +89,10 @@ void StreamPlayer::writable(std::int64_t frames, Clock::time_point now)
     if (m_state != State::Playing) return;
     const std::int64_t playingFrame = playingNow();
     followClock(playingFrame, now);
-    if (m_mixer.silentFrom() <= playingFrame - m_timing.idleFrames) {
+    // The mixer forgets a note once it has ended, so the end of the last sound is kept here.
+    const std::int64_t silentFrom = m_mixer.silentFrom();
+    if (silentFrom != NoteMixer::beginning) m_lastSound = std::max(m_lastSound, std::min(silentFrom, m_end));
+    if (m_lastSound <= playingFrame - m_timing.idleFrames) {
         // Let what is queued (silence) play out; the underflow then corks the stream.
         m_state = State::Draining;
         return;
@@ -118,6 +122,7 @@ void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now
     case State::Draining:
         if (noteOn) {
             m_state = State::Playing;
+            m_lastSound = m_end;
             // Top the queue up again: it was left to run down.
             append(std::max<std::int64_t>(0, playingNow() + m_timing.queuedFrames - m_end));
         }

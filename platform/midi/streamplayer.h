@@ -94,6 +94,7 @@ private:
     bool m_everReady = false;
     std::int64_t m_base = 0;
     std::int64_t m_end = 0;
+    std::int64_t m_lastSound = 0; // the end of the latest sound known, while playing
     // Where the timeline is by the clock while no stream plays: at `m_clockFrame` at `m_clockTime`.
     std::int64_t m_clockFrame = 0;
     Clock::time_point m_clockTime;
