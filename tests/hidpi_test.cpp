@@ -9,6 +9,7 @@
 #include "platform/window/picturesets.h"
 #include "tests/support/colour.h"
 #include "tests/support/testgame.h"
+#include "tests/windowsupport/boardonscreen.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -19,9 +20,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 namespace {
 
@@ -36,12 +37,9 @@ QImage heldPicture(const char *name)
     return image;
 }
 
-class DenseBoard : public testing::Test {
+class DenseBoard : public BoardOnScreen {
 protected:
-    DenseBoard() { m_engine.load(m_board); }
-
     qreal ratio() const { return m_window.devicePixelRatioF(); }
-    QImage shot() { return m_window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
     // The device pixels of a logical rectangle.
     QRect device(QRect logical) const
@@ -49,14 +47,6 @@ protected:
         return {QPoint(qCeil(logical.left() * ratio()), qCeil(logical.top() * ratio())),
             QPoint(qFloor((logical.right() + 1) * ratio()) - 1, qFloor((logical.bottom() + 1) * ratio()) - 1)};
     }
-
-    forms::EventQueue m_events;
-    VirtualHost m_host{m_events};
-    std::shared_ptr<midi::Recording> m_midi = std::make_shared<midi::Recording>();
-    ProgramHarness m_harness{m_host, midi::recordingOutput(m_midi)};
-    frmTavix m_board;
-    window::FormWindow m_window{m_board, m_events};
-    forms::Engine m_engine{m_events, m_host, m_window};
 };
 
 TEST_F(DenseBoard, KeepsItsLogicalSizeAndHasTheScreensPixels)
@@ -96,8 +86,7 @@ TEST_F(DenseBoard, PaintsTheSetThatFitsTheScreen)
         const QImage reference = paintedFromSet(set, ratio(), image.size());
         if (scale == expected) {
             EXPECT_EQ(image.copy(face), reference.copy(face)) << "the set at " << scale;
-        }
-        else
+        } else
             EXPECT_NE(image.copy(face), reference.copy(face)) << "the set at " << scale << " cannot be told apart";
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/window/qthost.h"
 #include "sound/modmidi.h"
 #include "tests/support/testgame.h"
+#include "tests/windowsupport/boardonscreen.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,20 +26,7 @@
 
 namespace {
 
-class BoardWindow : public testing::Test {
-protected:
-    BoardWindow() { m_engine.load(m_board); }
-
-    QImage shot() { return m_window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
-
-    forms::EventQueue m_events;
-    VirtualHost m_host{m_events};
-    std::shared_ptr<midi::Recording> m_midi = std::make_shared<midi::Recording>();
-    ProgramHarness m_harness{m_host, midi::recordingOutput(m_midi)};
-    frmTavix m_board;
-    window::FormWindow m_window{m_board, m_events};
-    forms::Engine m_engine{m_events, m_host, m_window};
-};
+using BoardWindow = BoardOnScreen;
 
 TEST_F(BoardWindow, IsAFramelessOctagonOfTheBoardsSize)
 {

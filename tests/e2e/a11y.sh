@@ -15,10 +15,7 @@ e2e_init a11y "${1:-}"
 e2e_start_x
 e2e_start_pulse
 e2e_start_a11y
-e2e_start_tavix
-e2e_wait_window 20
-e2e_geometry
-e2e_wait_painted
+e2e_show_board
 
 atspi tree "$TAVIX_PID" >"$E2E_TMP/tree.txt" || fail "cannot read the accessibility tree: $(cat "$E2E_TMP/tree.txt")"
 # role|name, in reading order, below the frame.

@@ -11,12 +11,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init instance "${1:-}"
 
-e2e_start_x
-e2e_start_pulse
-e2e_start_tavix
-e2e_wait_window 20
-e2e_geometry
-e2e_wait_painted
+e2e_start_board
 FIRST=$TAVIX_PID
 BOARD=$WIN
 

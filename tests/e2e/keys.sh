@@ -11,12 +11,7 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init keys "${1:-}"
 
-e2e_start_x
-e2e_start_pulse
-e2e_start_tavix
-e2e_wait_window 20
-e2e_geometry
-e2e_wait_painted
+e2e_start_board
 wait_for 3 has_focus "$WIN" ||
     fail "the board should have the keyboard focus once it appears; the focus is on $(xdotool getwindowfocus), active: $(xprop -root _NET_ACTIVE_WINDOW)"
 e2e_start_pad_sampler

@@ -227,6 +227,22 @@ e2e_wait_painted() {
     wait_for 10 board_painted || fail "the board did not paint within 10 s (red face: $(patch_colour $((WX + 94)) $((WY + 94))))"
 }
 
+# The program started with the given arguments, its board mapped and painted (TAVIX_PID, WIN
+# and its geometry set).
+e2e_show_board() {
+    e2e_start_tavix "$@"
+    e2e_wait_window 20
+    e2e_geometry
+    e2e_wait_painted
+}
+
+# The stage most tests begin with: X with openbox, the sound server, and the board shown.
+e2e_start_board() {
+    e2e_start_x
+    e2e_start_pulse
+    e2e_show_board "$@"
+}
+
 board_painted() {
     local c
     c=$(patch_colour $((WX + 94)) $((WY + 94)))

@@ -16,10 +16,7 @@ e2e_init sound "${1:-}"
 e2e_start_x
 e2e_start_pulse
 e2e_start_recording "$E2E_TMP/sound.raw"
-e2e_start_tavix
-e2e_wait_window 20
-e2e_geometry
-e2e_wait_painted
+e2e_show_board
 
 # The pad faces, sampled until the end.
 e2e_start_pad_sampler

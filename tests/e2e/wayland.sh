@@ -11,15 +11,7 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/weston.sh"
-E2E_NAME=wayland
-absolute() { [[ -e $1 ]] && printf '%s/%s\n' "$(cd "$(dirname "$1")" && pwd)" "$(basename "$1")"; }
-TAVIX=$(absolute "${1:-}") && [[ -x $TAVIX ]] || fail "usage: $0 PATH-TO-TAVIX PATH-TO-WESTON-MODULE"
-MODULE=$(absolute "${2:-}") || fail "usage: $0 PATH-TO-TAVIX PATH-TO-WESTON-MODULE"
-for tool in pulseaudio pactl parec pacat; do
-    command -v "$tool" >/dev/null || fail "needed tool not installed: $tool"
-done
-[[ -n $E2E_PY ]] || fail "needed: python3 with numpy (Debian package python3-numpy)"
-e2e_private_session wayland
+e2e_init_wayland wayland "${1:-}" "${2:-}" pulseaudio pactl parec pacat
 
 e2e_start_pulse
 e2e_start_weston "$MODULE"

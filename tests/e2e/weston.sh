@@ -10,6 +10,22 @@ WESTON_W=1280
 WESTON_H=1024
 WESTON_BACKGROUND=3a4654
 
+# e2e_init_wayland NAME PROGRAM MODULE [TOOLS...]: checks the program, the weston input module and
+# the tools, and makes the private session; sets TAVIX and MODULE.
+e2e_init_wayland() {
+    E2E_NAME=$1
+    local tool
+    TAVIX=$(e2e_absolute "${2:-}") && [[ -x $TAVIX ]] || fail "usage: $0 PATH-TO-TAVIX PATH-TO-WESTON-MODULE"
+    MODULE=$(e2e_absolute "${3:-}") || fail "usage: $0 PATH-TO-TAVIX PATH-TO-WESTON-MODULE"
+    for tool in "${@:4}"; do
+        command -v "$tool" >/dev/null || fail "needed tool not installed: $tool"
+    done
+    [[ -n $E2E_PY ]] || fail "needed: python3 with numpy (Debian package python3-numpy)"
+    e2e_private_session "$E2E_NAME"
+}
+
+e2e_absolute() { [[ -e $1 ]] && printf '%s/%s\n' "$(cd "$(dirname "$1")" && pwd)" "$(basename "$1")"; }
+
 # e2e_start_weston MODULE: starts weston and waits until its socket and the module's answer.
 e2e_start_weston() {
     local module=$1 tool
