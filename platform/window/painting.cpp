@@ -27,8 +27,8 @@ void paintLabel(QPainter &painter, const forms::Label &label)
     font.setBold(label.TextFont.Bold);
     font.setUnderline(label.TextFont.Underline);
     painter.setFont(font);
-    painter.setPen(
-        label.ForeColor ? QColor(forms::rgbOf(*label.ForeColor)) : QGuiApplication::palette().color(QPalette::ButtonText));
+    painter.setPen(label.ForeColor ? QColor(forms::rgbOf(*label.ForeColor))
+                                   : QGuiApplication::palette().color(QPalette::ButtonText));
     painter.save();
     painter.setClipRect(label.rect(), Qt::IntersectClip);
     painter.drawText(
@@ -41,10 +41,14 @@ void paintLabel(QPainter &painter, const forms::Label &label)
 void paintForm(QPainter &painter, const forms::Form &form)
 {
     drawPicture(painter, QPoint(0, 0), form.Picture);
+    // A repaint is mostly one pad: a control outside it is not drawn at all (a caption would
+    // otherwise be laid out again only to be clipped away).
+    const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
     const auto &controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const forms::Control *c = *it;
         if (!c->Visible) continue;
+        if (!dirty.isNull() && !dirty.intersects(c->rect())) continue;
         if (const auto *image = dynamic_cast<const forms::Image *>(c)) {
             drawPicture(painter, QPoint(image->Left, image->Top), image->Picture.get());
         } else if (const auto *label = dynamic_cast<const forms::Label *>(c)) {
