@@ -34,6 +34,13 @@ WAIT_STEP=0.1 wait_for 20 lights_done "$T1" 10 ||
 COMPUTER=$(lights | awk -v t="$T1" '$1 >= t' | sed -n 10p | awk '{ print $3 }')
 note "computer's first note: $COMPUTER"
 
+# How mixers show the sound meanwhile: the game's name and icon, in the role of a game.
+STREAMS=$(pactl list sink-inputs 2>/dev/null)
+for want in 'application.name = "Tavix"' 'application.icon_name = "org.tavix.Tavix"' 'media.role = "game"'; do
+    grep -qF "$want" <<<"$STREAMS" ||
+        fail "the sound stream lacks $want; the server lists: $(grep -E 'application.name|media.name' <<<"$STREAMS" | tr -s ' \t' ' ')"
+done
+
 # Let the computer's turn end (a 200 ms wait follows its note), then press a different pad.
 sleep 0.4
 declare -A FACE=([R]="100 100" [B]="270 100" [G]="100 270" [Y]="270 270")
