@@ -184,8 +184,11 @@ struct PulseOutput::Impl final : ServerStream {
         }
         pa_context_set_state_callback(
             context, [](pa_context *c, void *self) { static_cast<Impl *>(self)->onContextState(c); }, this);
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            lose(pa_strerror(pa_context_errno(context)));
+        // A refused connection fails inside pa_context_connect, through the state callback,
+        // which has then dropped the context already.
+        pa_context *const connecting = context;
+        if (pa_context_connect(connecting, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && context == connecting)
+            lose(pa_strerror(pa_context_errno(connecting)));
     }
 
     void onContextState(pa_context *c)
