@@ -387,7 +387,13 @@ int main(int argc, char **argv)
             ++missed;
         } else {
             noteToSound.push_back((onset - double(m.ns)) / 1e6);
-            if (tail < 0.05f) overQuiet.push_back(noteToSound.back());
+            if (tail < 0.05f) {
+                overQuiet.push_back(noteToSound.back());
+                if (overQuiet.back() > 12)
+                    std::printf(
+                        "%s: slow note over a quiet tail: %.1f ms, key %d, note-on number %zu, %.0f ms into the game\n",
+                        label, overQuiet.back(), m.key(), noteToSound.size(), double(m.ns - start) / 1e6);
+            }
         }
     }
     const int dropouts = recorder.dropouts();

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QThreadPool>
 #include <QWindow>
 
 namespace window {
@@ -44,6 +45,11 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
 {
     // Before anything below asks Qt for the window's accessible interface, which it then keeps.
     installFormAccessibility();
+    // Qt's raster painting hands every fill and blit taller than 96 rows to the global thread
+    // pool and waits for it. The board's repaints are a pad or two: waking several threads for
+    // each costs more than the copying (a whole game spent about 0.3 % of a core in them), so
+    // one pooled thread does those parts.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     setAttribute(Qt::WA_TranslucentBackground); // where masks do not clip drawing, the outline still shows
     setFixedSize(form.ScaleWidth, form.ScaleHeight);
     setMouseTracking(true);
