@@ -427,12 +427,16 @@ TEST_F(DummyAudio, OpenFailsQuietlyWithAReasonWhenNoAudioDriverWorks)
         SCOPED_TRACE(c.driver);
         ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
         ScopedEnv alsaDevice("AUDIODEV", c.alsaDevice);
+        ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server");
         std::string whyNot;
         testing::internal::CaptureStderr();
         EXPECT_FALSE(midi::openSynthDevice(whyNot));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(whyNot.rfind("no audio device: ", 0), 0u) << whyNot;
-        EXPECT_GT(whyNot.size(), std::string("no audio device: ").size());
+        // Every output tried is named, with its own reason.
+        const std::string card = "the sound card (through SDL audio) did not open: ";
+        EXPECT_EQ(whyNot.rfind("the sound server (PulseAudio or PipeWire) did not answer: ", 0), 0u) << whyNot;
+        ASSERT_NE(whyNot.find("; " + card), std::string::npos) << whyNot;
+        EXPECT_GT(whyNot.size(), whyNot.find(card) + card.size()) << whyNot;
         EXPECT_EQ(whyNot.find('\n'), std::string::npos);
     }
 }

@@ -181,7 +181,7 @@ std::unique_ptr<AudioStream> AudioStream::open(Render render, std::chrono::milli
 {
     std::string error;
     if (!acquireSdlAudio(error)) {
-        whyNot = "no audio device: " + error;
+        whyNot = error;
         return nullptr;
     }
     auto state = std::make_shared<StreamState>();
@@ -190,7 +190,7 @@ std::unique_ptr<AudioStream> AudioStream::open(Render render, std::chrono::milli
     const SDL_AudioDeviceID device = openDevice(*state, error);
     if (device == 0) {
         releaseSdlAudio();
-        whyNot = "no audio device: " + error;
+        whyNot = error;
         return nullptr;
     }
     state->device = device;

@@ -31,8 +31,8 @@ public:
     static constexpr int bufferFrames = 512;
 
     // Starts SDL's audio and opens the default output device, which starts pulling `render` at
-    // once. On failure (no sound server and no usable card) returns null with a one-line
-    // reason, "no audio device: ..."; nothing is printed.
+    // once. On failure (no sound server and no usable card) returns null with SDL's one-line
+    // reason; nothing is printed.
     static std::unique_ptr<AudioStream> open(Render render, std::chrono::milliseconds idleTime, std::string &whyNot);
 
     // Stops rendering at once and leaves the closing of the device to the keeper thread, which

@@ -70,6 +70,18 @@ bool SynthDevice::streamIsOpen() const
 
 const char *SynthDevice::outputName() const { return m_parts->pulse ? "PulseAudio" : "SDL"; }
 
+namespace {
+
+// Every output tried, in the order tried, each with why it did not open.
+std::string triedOutputs(bool serverTried, const std::string &serverWhyNot, const std::string &cardWhyNot)
+{
+    std::string text;
+    if (serverTried) text = "the sound server (PulseAudio or PipeWire) did not answer: " + serverWhyNot + "; ";
+    return text + "the sound card (through SDL audio) did not open: " + cardWhyNot;
+}
+
+} // namespace
+
 std::unique_ptr<Device> openSynthDevice(std::string &whyNot)
 {
     return openSynthDeviceWith(SynthDeviceOptions{}, whyNot);
@@ -92,7 +104,7 @@ std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &optio
         parts->sdl =
             AudioStream::open([self](float *out, int frames) { self->render(out, frames); }, options.idleTime, whyNot);
         if (!parts->sdl) {
-            if (!serverWhyNot.empty()) whyNot += " (no sound server: " + serverWhyNot + ")";
+            whyNot = triedOutputs(options.soundServer, serverWhyNot, whyNot);
             return nullptr;
         }
     }
