@@ -50,7 +50,14 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
     // each costs more than the copying (a whole game spent about 0.3 % of a core in them), so
     // one pooled thread does those parts.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    setAttribute(Qt::WA_TranslucentBackground); // where masks do not clip drawing, the outline still shows
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // The X shape mask clips drawing and input to the outline, so the window is opaque: no
+        // clear to transparent, no blending of the back picture, a 24-bit backing store. The
+        // back picture covers the whole outline, so nothing need be filled beneath it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    } else {
+        setAttribute(Qt::WA_TranslucentBackground); // masks do not clip drawing there
+    }
     setFixedSize(form.ScaleWidth, form.ScaleHeight);
     setMouseTracking(true);
     setWindowTitle(QString::fromStdString(form.Caption));
