@@ -50,7 +50,8 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
     // each costs more than the copying (a whole game spent about 0.3 % of a core in them), so
     // one pooled thread does those parts.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    m_maskClips = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (m_maskClips) {
         // The X shape mask clips drawing and input to the outline, so the window is opaque: no
         // clear to transparent, no blending of the back picture, a 24-bit backing store. The
         // back picture covers the whole outline, so nothing need be filled beneath it.
@@ -153,7 +154,9 @@ void FormWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    if (m_form.outline()) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
+    // The outline is a region of many rows: clipping to it turns every blit into spans. Where
+    // the mask clips already, the plain rectangles of the repaint are blitted whole.
+    if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
     paintForm(painter, m_form);
 }
 

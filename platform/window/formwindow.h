@@ -66,6 +66,7 @@ private:
     forms::Form &m_form;
     forms::EventQueue &m_events;
     bool m_shownOnce = false;
+    bool m_maskClips = false; // the window system clips drawing to the mask (X11)
     std::optional<QPoint> m_dragOffset; // pointer position within the window while it is moved by hand
     const QImage *m_cursorImage = nullptr;
     qreal m_cursorRatio = 1.0; // the device pixel ratio m_cursorImage was set for
