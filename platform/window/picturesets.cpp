@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -78,7 +79,14 @@ void drawPicture(QPainter &painter, QPoint at, const QImage &picture)
     const QImage &image = sharperPicture(picture, ratio);
     const QRectF target(at, QSizeF(picture.size()));
     if (image.devicePixelRatio() == ratio) {
-        painter.drawImage(target, image);
+        // Qt's raster engine hands a blit taller than 96 rows to its thread pool and waits for
+        // it; the handover costs more than copying a pad. Bands of 48 device rows stay on this
+        // thread, and 48 rows are a whole number of logical rows at each of the sets' scales (1, 2, 3).
+        constexpr int Band = 48;
+        for (int y = 0; y < image.height(); y += Band) {
+            const QRect band(0, y, image.width(), std::min(Band, image.height() - y));
+            painter.drawImage(QPointF(at) + QPointF(0, y / ratio), image, band);
+        }
         return;
     }
     painter.save();
