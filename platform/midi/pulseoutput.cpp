@@ -57,8 +57,10 @@ struct PulseOutput::Impl final : ServerStream {
 
     std::int64_t serverEnd = 0; // the server's write index, in frames of the stream
     std::int64_t lastPlaying = 0;
-    // From an uncork until the server's timing after it arrives, the frame playing follows the
-    // clock from the frame the uncork starts with: the timing held before is stale.
+    // From an uncork until the server reports the stream playing, the frame playing follows the
+    // clock from the frame the uncork starts with: the timing held before is stale, and so is a
+    // timing taken before the server has started the stream (it can be late by most of a second
+    // when its sink wakes up).
     bool timingFresh = false;
     std::int64_t uncorkFrame = 0;
     Clock::time_point uncorkTime;
@@ -102,8 +104,9 @@ struct PulseOutput::Impl final : ServerStream {
 
     void updateTiming()
     {
-        const auto done = [](pa_stream *, int success, void *self) {
-            if (success) static_cast<Impl *>(self)->timingFresh = true;
+        const auto done = [](pa_stream *s, int success, void *self) {
+            const pa_timing_info *timing = success ? pa_stream_get_timing_info(s) : nullptr;
+            if (timing && timing->playing) static_cast<Impl *>(self)->timingFresh = true;
         };
         if (pa_operation *operation = pa_stream_update_timing_info(stream, done, this)) pa_operation_unref(operation);
     }
@@ -117,13 +120,15 @@ struct PulseOutput::Impl final : ServerStream {
             std::lock_guard guard(messagesLock);
             handling.swap(messages);
         }
+        // Until the server plays the stream, every batch asks again (see timingFresh).
+        if (stream && !timingFresh) updateTiming();
         player.play(handling, Clock::now());
         handling.clear();
     }
 
     void onWritable(std::size_t bytes)
     {
-        if (++requests >= requestsPerTimingUpdate) {
+        if (++requests >= requestsPerTimingUpdate || !timingFresh) {
             requests = 0;
             updateTiming();
         }
@@ -227,7 +232,11 @@ struct PulseOutput::Impl final : ServerStream {
         attr.prebuf = std::uint32_t(frameBytes);
         attr.minreq = std::uint32_t(framesIn(options.request, options.sampleRate) * frameBytes);
         attr.fragsize = std::uint32_t(-1);
-        const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_START_CORKED);
+        // Not monotonic: the time extrapolated from a timing taken just before the server started
+        // the stream runs ahead of the sound, and held as a floor it would place every note late
+        // by that much until the sound caught up (over a second); the next timing corrects it.
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_NOT_MONOTONIC | PA_STREAM_START_CORKED);
         if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
             lose(pa_strerror(pa_context_errno(context)));
     }
