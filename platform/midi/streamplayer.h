@@ -17,7 +17,8 @@ class NoteMixer;
 class ServerStream {
 public:
     virtual ~ServerStream() = default;
-    // The frame playing now, from the server's timing. Asked only while the stream plays.
+    // The frame playing now, from the server's timing. Asked only while the stream plays. It can
+    // step back a little when a new timing corrects an estimate that ran ahead.
     virtual std::int64_t playingFrame() = 0;
     // Writes frames [at, at + count) (stereo). `at` is never past the end written so far; the
     // end is at + count afterwards. Frames the server has already played are dropped by it.
