@@ -99,6 +99,14 @@ def _nccf_f0(seg, ok):
         return None
     for i in range(LAG_MIN, LAG_MAX + 1):
         if nccf[i] >= nccf[i - 1] and nccf[i] >= nccf[i + 1] and nccf[i] >= 0.9 * best:
+            # Half the period of a note whose fundamental is weak (note 26's) can pass the test
+            # above at about 0.9 while the period itself scores 0.98 or more: of a peak and the
+            # peak at twice its lag, the clearly better one is the period.
+            j0, j1 = 2 * i - 3, min(2 * i + 3, LAG_MAX)
+            if j0 < j1:
+                j = j0 + int(np.argmax(nccf[j0 : j1 + 1]))
+                if nccf[j] > nccf[i] + 0.05 and nccf[j] >= nccf[j - 1] and nccf[j] >= nccf[j + 1]:
+                    i = j
             a, b, c = nccf[i - 1], nccf[i], nccf[i + 1]
             den = a - 2 * b + c
             return RATE / (i + (0.5 * (a - c) / den if den != 0 else 0.0))
