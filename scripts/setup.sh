@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-       libxcb1-dev libfluidsynth-dev libsdl2-dev libasound2-dev libpulse-dev fluid-soundfont-gm fonts-comic-neue xdg-utils
+       libxcb1-dev libfluidsynth-dev libsdl2-dev libasound2-dev libpulse-dev libglib2.0-dev fluid-soundfont-gm fonts-comic-neue xdg-utils
        qt6-wayland)
 tests=(googletest libgtest-dev xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
        python3 python3-numpy libx11-dev libxfixes3
