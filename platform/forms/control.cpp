@@ -17,6 +17,14 @@ void Control::changed()
     if (Visible) m_owner.invalidate(rect());
 }
 
+Control::VisibleProperty &Control::VisibleProperty::operator=(bool visible)
+{
+    if (visible == m_value) return *this;
+    m_value = visible;
+    m_control.m_owner.invalidate(m_control.rect()); // shown or uncovered
+    return *this;
+}
+
 void Control::accessibleChanged(AccessibleChange what)
 {
     if (Accessible.Role != AccessibleRole::None) m_owner.accessibleChanged(*this, what);
@@ -32,6 +40,9 @@ Image::Image(Form &owner, std::string name, int index, int left, int top, const 
 
 Image::PictureProperty &Image::PictureProperty::operator=(const QImage &picture)
 {
+    // The same data (and so the same look) has the same cache key; a copy shares its data
+    // until someone paints into it.
+    if (picture.cacheKey() == m_value.cacheKey()) return *this;
     const bool wasChecked = m_image.accessibleChecked();
     m_value = picture; // implicitly shared: a copy costs nothing until someone paints into it
     m_image.Width = m_value.width();

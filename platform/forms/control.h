@@ -42,11 +42,25 @@ public:
 
     const std::string Name;
     const int Index; // member index within its control array, or -1
+    // Where the layout puts the control; a shown control is not moved.
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    bool Visible = true;
+
+    // Showing or hiding the control repaints its place when the window next paints.
+    class VisibleProperty {
+    public:
+        explicit VisibleProperty(Control &control) : m_control(control) { }
+        VisibleProperty &operator=(bool visible);
+        VisibleProperty &operator=(const VisibleProperty &other) { return *this = bool(other); }
+        operator bool() const { return m_value; }
+
+    private:
+        Control &m_control;
+        bool m_value = true;
+    };
+    VisibleProperty Visible{*this};
     QImage MouseIcon; // the pointer shown over the control; null for the default arrow
     // Its Click unloads the form, so a whole click on it is served ahead of the queue (Engine).
     bool closesForm = false;
@@ -76,7 +90,8 @@ class Image final : public Control {
 public:
     Image(Form &owner, std::string name, int index, int left, int top, const QImage &picture);
 
-    // Assigning a picture (or another image's picture) shows a copy of it.
+    // Assigning a picture (or another image's picture) shows a copy of it. Assigning the
+    // picture it already shows changes nothing.
     class PictureProperty {
     public:
         explicit PictureProperty(Image &image) : m_image(image) { }

@@ -22,7 +22,9 @@ public:
     virtual void hide() = 0;
     virtual void applyRegion(const QRegion &outline) = 0; // only the outline belongs to the window
     virtual void invalidate(const QRect &area) = 0; // repaint when the window next paints
-    virtual void repaintNow(const QRect &area) = 0; // on the screen before returning
+    // On the screen before returning; what the screen already shows as it is need not be
+    // painted again.
+    virtual void repaintNow(const QRect &area) = 0;
     // Moves the window with the pointer from the press in progress until the button is
     // released, and only then returns. The release is the move's and reaches no control.
     virtual void moveWithPointer() = 0;

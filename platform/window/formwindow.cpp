@@ -60,6 +60,7 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
         setAttribute(Qt::WA_TranslucentBackground); // masks do not clip drawing there
     }
     setFixedSize(form.ScaleWidth, form.ScaleHeight);
+    m_stale = QRegion(rect());
     setMouseTracking(true);
     setWindowTitle(QString::fromStdString(form.Caption));
     QIcon icon;
@@ -141,11 +142,18 @@ void FormWindow::hide()
 
 void FormWindow::applyRegion(const QRegion &outline) { setMask(outline); }
 
-void FormWindow::invalidate(const QRect &area) { update(area); }
+void FormWindow::invalidate(const QRect &area)
+{
+    m_stale += area;
+    update(area);
+}
 
 void FormWindow::repaintNow(const QRect &area)
 {
     if (!isVisible() || m_destroyed) return;
+    // The pads are refreshed together whether or not their pictures changed: a pad whose
+    // picture did not change is already on the screen as it should be.
+    if (!m_stale.intersects(area)) return;
     repaint(area);
     flushDisplay();
 }
@@ -157,7 +165,8 @@ void FormWindow::paintEvent(QPaintEvent *event)
     // The outline is a region of many rows: clipping to it turns every blit into spans. Where
     // the mask clips already, the plain rectangles of the repaint are blitted whole.
     if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
-    paintForm(painter, m_form);
+    m_painter.paint(painter, m_form);
+    m_stale -= event->region();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *event)

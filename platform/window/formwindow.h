@@ -4,10 +4,12 @@
 
 #include "platform/forms/display.h"
 #include "platform/forms/events.h"
+#include "platform/window/painting.h"
 #include "platform/window/x11.h"
 
 #include <QCursor>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -67,6 +69,9 @@ private:
     forms::EventQueue &m_events;
     bool m_shownOnce = false;
     bool m_maskClips = false; // the window system clips drawing to the mask (X11)
+    // What changed since the window last painted it: all of it until the first paint.
+    QRegion m_stale;
+    FormPainter m_painter;
     std::optional<QPoint> m_dragOffset; // pointer position within the window while it is moved by hand
     const QImage *m_cursorImage = nullptr;
     qreal m_cursorRatio = 1.0; // the device pixel ratio m_cursorImage was set for

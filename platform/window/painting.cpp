@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QPalette>
 
 #include <cmath>
@@ -20,25 +22,45 @@ namespace {
 // Points at the layout's 96 pixels per inch (15 twips per pixel).
 int pixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-void paintLabel(QPainter &painter, const forms::Label &label)
+} // namespace
+
+const FormPainter::LaidOut &FormPainter::laidOut(const forms::Label &label)
 {
-    QFont font(QString::fromStdString(label.TextFont.Name));
-    font.setPixelSize(pixelSize(label.TextFont.Size));
-    font.setBold(label.TextFont.Bold);
-    font.setUnderline(label.TextFont.Underline);
-    painter.setFont(font);
+    auto [it, fresh] = m_labels.try_emplace(&label);
+    LaidOut &kept = it->second;
+    if (fresh || kept.caption != label.Caption.get()) {
+        kept.caption = label.Caption.get();
+        kept.font = QFont(QString::fromStdString(label.TextFont.Name));
+        kept.font.setPixelSize(pixelSize(label.TextFont.Size));
+        kept.font.setBold(label.TextFont.Bold);
+        kept.font.setUnderline(label.TextFont.Underline);
+        kept.text = std::make_unique<QTextLayout>(QString::fromStdString(kept.caption), kept.font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::NoWrap);
+        kept.text->setTextOption(option);
+        kept.text->setCacheEnabled(true);
+        kept.text->beginLayout();
+        QTextLine line = kept.text->createLine();
+        line.setLineWidth(label.Width);
+        line.setPosition(QPointF(0, 0));
+        kept.text->endLayout();
+    }
+    return kept;
+}
+
+void FormPainter::paintLabel(QPainter &painter, const forms::Label &label)
+{
+    const LaidOut &text = laidOut(label);
+    painter.setFont(text.font);
     painter.setPen(label.ForeColor ? QColor(forms::rgbOf(*label.ForeColor))
                                    : QGuiApplication::palette().color(QPalette::ButtonText));
     painter.save();
     painter.setClipRect(label.rect(), Qt::IntersectClip);
-    painter.drawText(
-        label.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption.get()));
+    text.text->draw(&painter, label.rect().topLeft());
     painter.restore();
 }
 
-} // namespace
-
-void paintForm(QPainter &painter, const forms::Form &form)
+void FormPainter::paint(QPainter &painter, const forms::Form &form)
 {
     drawPicture(painter, QPoint(0, 0), form.Picture);
     // A repaint is mostly one pad: a control outside it is not drawn at all (a caption would

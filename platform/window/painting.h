@@ -2,18 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QTextLayout>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 class QPainter;
 
 namespace forms {
 class Form;
-}
+class Label;
+} // namespace forms
 
 namespace window {
 
-// Draws the form as it looks: its back picture, then its shown controls from back to front,
+// Draws a form as it looks: its back picture, then its shown controls from back to front,
 // images at their pictures' natural size and labels on a transparent background. On a dense
 // screen the pictures come from their sharper sets (picturesets.h), at the same logical size.
-void paintForm(QPainter &painter, const forms::Form &form);
+// A label's text is laid out once per caption and kept, since most repaints draw it again
+// unchanged (a pad's repaint reaches the captions in the middle of the board).
+class FormPainter {
+public:
+    void paint(QPainter &painter, const forms::Form &form);
+
+private:
+    struct LaidOut {
+        std::string caption;
+        QFont font;
+        std::unique_ptr<QTextLayout> text; // one line, at the label's top left
+    };
+    const LaidOut &laidOut(const forms::Label &label);
+    void paintLabel(QPainter &painter, const forms::Label &label);
+
+    std::unordered_map<const forms::Label *, LaidOut> m_labels;
+};
 
 // Makes "Comic Sans MS" resolve to its free twin, Comic Neue.
 void installFontSubstitutes();
