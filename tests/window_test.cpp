@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -63,6 +65,63 @@ TEST_F(BoardWindow, PaintsWhatTheControlsShow)
     for (int y = 152; y < 169; ++y)
         for (int x = 152; x < 189; ++x) white += lit.pixel(x, y) == qRgb(255, 255, 255);
     EXPECT_GT(white, 20) << "\"Power\" in white";
+}
+
+// Counts the window's paints.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget &window) { window.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// A refresh puts what changed on the screen before it returns (what the window system shows
+// is its backing store, not a fresh render) and paints nothing for a control that did not change.
+TEST_F(BoardWindow, RefreshShowsChangesAtOnceAndPaintsNothingUnchanged)
+{
+    QCoreApplication::processEvents(); // the first paint
+    auto screen = [this] { return QGuiApplication::primaryScreen()->grabWindow(m_window.winId()).toImage(); };
+    auto differs = [](const QImage &a, const QImage &b, QRect r) { return a.copy(r) != b.copy(r); };
+    const QImage before = screen();
+    PaintCounter counter(m_window);
+
+    m_board.imgBlue[2].Picture = m_board.imgBlue[1].Picture; // the picture it shows already
+    m_board.imgBlue[2].Refresh();
+    EXPECT_EQ(counter.paints, 0);
+
+    const QRect redFace(80, 80, 40, 40);
+    m_board.imgRed[2].Picture = m_board.imgRed[0].Picture;
+    m_board.imgRed[2].Refresh();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_TRUE(differs(screen(), before, redFace)) << "the lit pad is on the screen";
+    m_board.imgRed[2].Refresh();
+    EXPECT_EQ(counter.paints, 1) << "refreshed twice, painted once";
+
+    // A caption laid out before is laid out again when it changes; hiding a control uncovers
+    // what lies behind it.
+    const QImage lit = screen();
+    const QRect level(152, 192, 45, 17), power(152, 152, 37, 17);
+    m_board.lblLevel[0].Caption = "Level 2";
+    m_board.lblLevel[0].Refresh();
+    EXPECT_EQ(counter.paints, 2);
+    EXPECT_TRUE(differs(screen(), lit, level)) << "the new caption is on the screen";
+    m_board.Label2.Visible = false;
+    m_board.Label2.Refresh();
+    EXPECT_EQ(counter.paints, 3);
+    EXPECT_TRUE(differs(screen(), lit, power)) << "the hidden caption is gone";
+    m_board.lblLevel[0].Caption = "Level 1";
+    m_board.Label2.Visible = true;
+    m_board.imgRed[2].Picture = m_board.imgRed[1].Picture;
+    for (forms::Control *c :
+        std::initializer_list<forms::Control *>{&m_board.lblLevel[0], &m_board.Label2, &m_board.imgRed[2]})
+        c->Refresh();
+    EXPECT_EQ(screen(), before) << "back as it was";
 }
 
 TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)

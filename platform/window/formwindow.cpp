@@ -60,7 +60,7 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
         setAttribute(Qt::WA_TranslucentBackground); // masks do not clip drawing there
     }
     setFixedSize(form.ScaleWidth, form.ScaleHeight);
-    m_stale = QRegion(rect());
+    m_stale = QRegion(rect()); // nothing painted yet
     setMouseTracking(true);
     setWindowTitle(QString::fromStdString(form.Caption));
     QIcon icon;
@@ -140,11 +140,16 @@ void FormWindow::hide()
     if (!m_destroyed) QWidget::hide();
 }
 
-void FormWindow::applyRegion(const QRegion &outline) { setMask(outline); }
+void FormWindow::applyRegion(const QRegion &outline)
+{
+    setMask(outline);
+    m_stale &= outline;
+}
 
 void FormWindow::invalidate(const QRect &area)
 {
-    m_stale += area;
+    // Qt paints only inside the mask, so only that part of the area can be stale.
+    m_stale += mask().isEmpty() ? QRegion(area) : mask().intersected(area);
     update(area);
 }
 

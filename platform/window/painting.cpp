@@ -10,9 +10,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QPalette>
 
 #include <cmath>
 
