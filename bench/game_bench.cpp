@@ -369,8 +369,9 @@ int main(int argc, char **argv)
     const double serverAfter = server ? processCpu(server) : 0;
     if (!ok) std::printf("%s: THE GAME DID NOT GO AS PLAYED (turns heard: %zu notes)\n", label, sequence.size());
 
-    // Idle: once the stream has stopped for silence.
-    std::this_thread::sleep_for(3s);
+    // Idle: once the stream has stopped for silence (the last release, 2 s of silence, the
+    // queue played out).
+    std::this_thread::sleep_for(5s);
     const auto idleBefore = threadTimes(pid);
     const double idleCpuBefore = processCpu(pid);
     std::this_thread::sleep_for(10s);

@@ -31,6 +31,8 @@ cmake --preset default -S "$root" >/dev/null
 cmake --build --preset default --target game_bench >/dev/null || exit 1
 bench=$root/build/default/bench/game_bench
 
+# A game with its idle time takes about 45 s; the shared set-up stops a script after its limit.
+export E2E_TIME_LIMIT=$((60 + 60 * rounds * $#))
 source "$root/tests/e2e/lib.sh"
 e2e_private_session game-bench
 e2e_start_x

@@ -7,6 +7,17 @@
 namespace midi {
 namespace {
 
+// to[i] += in[i] for i < n; the two never overlap. Runs of eight let the compiler add whole
+// vectors (the mixing is most of the sound thread's own work).
+void addInto(float *__restrict to, const float *__restrict in, std::int64_t n)
+{
+    std::int64_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        for (int k = 0; k < 8; ++k) to[i + k] += in[i + k];
+    }
+    for (; i < n; ++i) to[i] += in[i];
+}
+
 // Adds the stereo frames of `audio` (frame 0 = the note-on at `on`) that fall in [begin, end)
 // to `out`, whose first frame is `from`.
 void addFrames(
@@ -15,9 +26,7 @@ void addFrames(
     begin = std::max(begin, on + audio.first);
     end = std::min(end, on + audio.end());
     if (begin >= end) return;
-    const float *in = audio.frames.data() + (begin - on - audio.first) * 2;
-    float *to = out + (begin - from) * 2;
-    for (std::int64_t i = 0, n = (end - begin) * 2; i < n; ++i) to[i] += in[i];
+    addInto(out + (begin - from) * 2, audio.frames.data() + (begin - on - audio.first) * 2, (end - begin) * 2);
 }
 
 } // namespace

@@ -17,9 +17,9 @@ namespace {
 using Clock = StreamPlayer::Clock;
 constexpr int channels = 2;
 constexpr std::int64_t frameBytes = channels * sizeof(float);
-// The server's timing is asked again after this many requests (about every half second), so
+// The server's timing is asked again at the first request this long after the last time, so
 // that the frame playing stays exact as the sound card's clock drifts.
-constexpr int requestsPerTimingUpdate = 10;
+constexpr auto timingUpdateEvery = std::chrono::milliseconds(500);
 
 void setNames(pa_proplist *properties)
 {
@@ -64,7 +64,7 @@ struct PulseOutput::Impl final : ServerStream {
     bool timingFresh = false;
     std::int64_t uncorkFrame = 0;
     Clock::time_point uncorkTime;
-    int requests = 0;
+    Clock::time_point lastTimingUpdate;
 
     // ---- ServerStream ----
     std::int64_t playingFrame() override
@@ -128,11 +128,12 @@ struct PulseOutput::Impl final : ServerStream {
 
     void onWritable(std::size_t bytes)
     {
-        if (++requests >= requestsPerTimingUpdate || !timingFresh) {
-            requests = 0;
+        const auto now = Clock::now();
+        if (now - lastTimingUpdate >= timingUpdateEvery || !timingFresh) {
+            lastTimingUpdate = now;
             updateTiming();
         }
-        player.writable(std::int64_t(bytes) / frameBytes, Clock::now());
+        player.writable(std::int64_t(bytes) / frameBytes, now);
     }
 
     void drop()

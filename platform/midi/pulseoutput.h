@@ -19,10 +19,13 @@ public:
     struct Options {
         int sampleRate = 44100;
         std::chrono::milliseconds idleTime{2000};
-        // About 100 ms queued, asked for in 45 ms steps: the stream wakes the program about 22
+        // About 400 ms queued, asked for in 195 ms steps: the stream wakes the program about 5
         // times a second while it plays, and the server works in blocks that cost it little.
-        std::chrono::microseconds queued{100000};
-        std::chrono::microseconds request{45000};
+        // Every event rewrites what is queued from just ahead of the frame playing, so the
+        // length of the queue adds nothing to a note's latency. PipeWire's PulseAudio service
+        // runs the stream at queued - 2 x request (10 ms) a cycle.
+        std::chrono::microseconds queued{400000};
+        std::chrono::microseconds request{195000};
         // How far ahead of the frame playing an event is placed, for the server to take it in
         // time.
         std::chrono::microseconds margin{2000};

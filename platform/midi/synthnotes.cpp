@@ -69,6 +69,9 @@ std::shared_ptr<const NoteAudio> SynthNotes::held(const NoteKey &note, std::int6
 {
     auto &kept = m_held[note];
     if (kept && (kept->whole || kept->end() >= frames)) return kept;
+    // A note held longer than before is rendered again from its start: at least twice as long
+    // as before, so that a hold that keeps growing renders only a few times.
+    if (kept) frames = std::max(frames, 2 * kept->end());
     auto audio = std::make_shared<NoteAudio>();
     audio->frames.reserve(std::size_t(frames + NoteSource::blockFrames) * 2);
     strike(note);
