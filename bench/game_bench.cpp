@@ -379,6 +379,13 @@ int main(int argc, char **argv)
     const double idleCpuAfter = processCpu(pid);
 
     std::vector<double> noteToSound, overQuiet;
+    struct Timed {
+        double ms;
+        int key;
+        std::size_t number;
+        double intoGame;
+    };
+    std::vector<Timed> quietNotes;
     int missed = 0;
     for (const Message &m : trace.read()) {
         if (!m.noteOn() || m.ns < start) continue;
@@ -390,12 +397,16 @@ int main(int argc, char **argv)
             noteToSound.push_back((onset - double(m.ns)) / 1e6);
             if (tail < 0.05f) {
                 overQuiet.push_back(noteToSound.back());
-                if (overQuiet.back() > 12)
-                    std::printf(
-                        "%s: slow note over a quiet tail: %.1f ms, key %d, note-on number %zu, %.0f ms into the game\n",
-                        label, overQuiet.back(), m.key(), noteToSound.size(), double(m.ns - start) / 1e6);
+                quietNotes.push_back({noteToSound.back(), m.key(), noteToSound.size(), double(m.ns - start) / 1e6});
             }
         }
+    }
+    // The notes well behind the others (the output's own latency differs by server).
+    const double usual = median(overQuiet);
+    for (const Timed &note : quietNotes) {
+        if (note.ms > usual + 4)
+            std::printf("%s: slow note over a quiet tail: %.1f ms, key %d, note-on number %zu, %.0f ms into the game\n",
+                label, note.ms, note.key, note.number, note.intoGame);
     }
     const int dropouts = recorder.dropouts();
     recorder.stop();

@@ -7,23 +7,26 @@
 # end-to-end tests set them up. Prints the CPU split by thread, wake-ups per second in the game
 # and while idle, press to note-on, note-on to sound and dropouts (bench/game_bench.cpp).
 #
-#   bench/run-game-bench.sh [--rounds N] [--busy] TAVIX [OTHER_TAVIX]
+#   bench/run-game-bench.sh [--rounds N] [--busy] [--pipewire] TAVIX [OTHER_TAVIX]
 #
 # With a second program (for example main's build in another folder) the two take turns, so
-# that a noisy machine weighs on both alike. --busy keeps every core busy meanwhile.
+# that a noisy machine weighs on both alike. --busy keeps every core busy meanwhile. --pipewire
+# plays into PipeWire's PulseAudio service instead (e2e_start_pipewire in tests/e2e/lib.sh).
 set -uo pipefail # the shared set-up is written for scripts without -e
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=2
 busy=
+pipewire=
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --busy) busy=1; shift ;;
+    --pipewire) pipewire=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
-[[ $# -ge 1 ]] || { echo "usage: $0 [--rounds N] [--busy] TAVIX [OTHER_TAVIX]" >&2; exit 2; }
+[[ $# -ge 1 ]] || { echo "usage: $0 [--rounds N] [--busy] [--pipewire] TAVIX [OTHER_TAVIX]" >&2; exit 2; }
 programs=()
 for program in "$@"; do programs+=("$(realpath "$program")"); done
 
@@ -36,7 +39,7 @@ export E2E_TIME_LIMIT=$((60 + 60 * rounds * $#))
 source "$root/tests/e2e/lib.sh"
 e2e_private_session game-bench
 e2e_start_x
-e2e_start_pulse
+if [[ -n $pipewire ]]; then e2e_start_pipewire; else e2e_start_pulse; fi
 server=${E2E_PIDS[-1]}
 # A null sink runs only while a stream plays into it: a stream of zeros keeps it going, as a
 # sound card's period would.
@@ -44,6 +47,9 @@ pacat --playback -d cap --format=s16le --rate=44100 --channels=1 --raw --latency
     </dev/zero >/dev/null 2>"$E2E_TMP/pacat.log" &
 track_pid $!
 pactl set-default-source cap.monitor
+# A null sink renders ahead for its first second or so after the server starts, and a note
+# played then reaches its monitor most of a second late: the games begin once it runs steady.
+sleep 3
 
 if [[ -n $busy ]]; then
     for _ in $(seq "$(nproc)"); do

@@ -160,6 +160,31 @@ e2e_start_pulse() {
     pactl set-default-sink cap || fail "cannot make the null sink the default"
 }
 
+# PipeWire with its PulseAudio service instead (for the benches; needs the packages pipewire,
+# pipewire-pulse, wireplumber and dbus-daemon): a session bus of its own, the daemon, the
+# session manager, the service, and a null sink "cap" as the default. E2E_PIDS[-1] is then
+# pipewire-pulse, whose CPU a bench reports as the server's.
+e2e_start_pipewire() {
+    local tool
+    for tool in dbus-daemon pipewire wireplumber pipewire-pulse; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (apt install pipewire pipewire-pulse wireplumber dbus-daemon)"
+    done
+    dbus-daemon --session --address="unix:path=$E2E_TMP/run/bus" --nofork --nopidfile >"$E2E_TMP/dbus.log" 2>&1 &
+    track_pid $!
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/run/bus
+    wait_for 5 test -S "$E2E_TMP/run/bus" || fail "the session bus did not start"
+    pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
+    track_pid $!
+    wait_for 5 test -S "$E2E_TMP/run/pipewire-0" || fail "PipeWire did not start (see $E2E_TMP/pipewire.log)"
+    wireplumber >"$E2E_TMP/wireplumber.log" 2>&1 &
+    track_pid $!
+    pipewire-pulse >"$E2E_TMP/pipewire-pulse.log" 2>&1 &
+    track_pid $!
+    wait_for 10 pactl info >/dev/null 2>&1 || fail "pipewire-pulse did not start (see $E2E_TMP/pipewire-pulse.log)"
+    pactl load-module module-null-sink sink_name=cap >/dev/null || fail "cannot make the null sink"
+    wait_for 5 pactl set-default-sink cap || fail "cannot make the null sink the default"
+}
+
 # Record what the sink plays: raw s16le, 44100 Hz, mono, to $1. Sets REC_PID.
 # A null sink renders only while some stream plays into it, and for its first second or so it
 # renders ahead and hands its monitor nothing; so a stream of zeros keeps it running, and the
