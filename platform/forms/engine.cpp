@@ -161,18 +161,27 @@ const Control *Engine::standsFor(const FormEvent &e) const
     return nullptr;
 }
 
-std::optional<std::size_t> Engine::closingKey() const
+std::optional<std::size_t> Engine::firstServedFree(const std::function<bool(std::size_t)> &closes) const
 {
-    if (!m_form) return std::nullopt;
-    int down = m_capture ? m_buttonsHeld : 0; // as each queued key comes to be served
+    // Those held now, then as the queue presses and releases them; a press is served with
+    // the buttons down before it.
+    int down = m_capture ? m_buttonsHeld : 0;
     for (std::size_t i = 0; i < m_events.size(); ++i) {
         const FormEvent &e = m_events[i];
         if (e.kind == FormEvent::Kind::Release) down &= ~e.button;
+        if (down == 0 && closes(i)) return i;
         if (e.kind == FormEvent::Kind::Press) down |= e.button;
-        const Control *c = down == 0 ? standsFor(e) : nullptr;
-        if (c && c->closesForm) return i;
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> Engine::closingKey() const
+{
+    if (!m_form) return std::nullopt;
+    return firstServedFree([this](std::size_t i) {
+        const Control *c = standsFor(m_events[i]);
+        return c && c->closesForm;
+    });
 }
 
 std::optional<Engine::QueuedClick> Engine::closingClick() const
@@ -190,23 +199,18 @@ std::optional<Engine::QueuedClick> Engine::closingClick() const
         const auto j = leftRelease(0);
         if (j && m_capture->rect().contains(pixelOf(m_events[*j].pos))) return QueuedClick{std::nullopt, *j};
     }
-    // The buttons down as each queued press comes to be served: those held now, then as the
-    // queue presses and releases them.
-    int down = m_capture ? m_buttonsHeld : 0;
-    for (std::size_t i = 0; i < m_events.size(); ++i) {
+    std::optional<std::size_t> release;
+    const std::optional<std::size_t> press = firstServedFree([&](std::size_t i) {
         const FormEvent &e = m_events[i];
-        if (e.kind == FormEvent::Kind::Release) down &= ~e.button;
-        if (e.kind != FormEvent::Kind::Press) continue;
-        const bool free = down == 0;
-        down |= e.button;
-        if (!free || e.button != vbLeftButton) continue;
+        if (e.kind != FormEvent::Kind::Press || e.button != vbLeftButton) return false;
         const Control *target = m_form->controlAt(pixelOf(e.pos));
-        if (!target || !target->closesForm) continue;
+        if (!target || !target->closesForm) return false;
         // Its click: the next left release, inside, with no other press before it.
-        const auto j = leftRelease(i + 1);
-        if (j && target->rect().contains(pixelOf(m_events[*j].pos))) return QueuedClick{i, *j};
-    }
-    return std::nullopt;
+        release = leftRelease(i + 1);
+        return release && target->rect().contains(pixelOf(m_events[*release].pos));
+    });
+    if (!press) return std::nullopt;
+    return QueuedClick{*press, *release};
 }
 
 void Engine::dispatch(const FormEvent &e)

@@ -5,6 +5,7 @@
 #include "platform/forms/events.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -91,6 +92,8 @@ private:
     // where no button will be held when its turn comes: it closes the form as its click would.
     std::optional<std::size_t> closingKey() const;
     const Control *standsFor(const FormEvent &e) const; // the control a key or a press request means
+    // The first queued event for which `closes` holds among those served with no button down.
+    std::optional<std::size_t> firstServedFree(const std::function<bool(std::size_t)> &closes) const;
     void clickNow(const FormEvent &press, const FormEvent &release);
     void clickMiddle(const Control &c);
 
