@@ -395,12 +395,11 @@ int main(int argc, char **argv)
             ++missed;
         } else {
             noteToSound.push_back((onset - double(m.ns)) / 1e6);
-            if (tail < 0.05f) {
-                overQuiet.push_back(noteToSound.back());
+            if (tail < 0.05f)
                 quietNotes.push_back({noteToSound.back(), m.key(), noteToSound.size(), double(m.ns - start) / 1e6});
-            }
         }
     }
+    for (const Timed &note : quietNotes) overQuiet.push_back(note.ms);
     // The notes well behind the others (the output's own latency differs by server).
     const double usual = median(overQuiet);
     for (const Timed &note : quietNotes) {

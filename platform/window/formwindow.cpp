@@ -149,15 +149,16 @@ void FormWindow::applyRegion(const QRegion &outline)
 void FormWindow::invalidate(const QRect &area)
 {
     // Qt paints only inside the mask, so only that part of the area can be stale.
-    m_stale += mask().isEmpty() ? QRegion(area) : mask().intersected(area);
+    const QRegion outline = mask();
+    m_stale += outline.isEmpty() ? QRegion(area) : outline.intersected(area);
     update(area);
 }
 
 void FormWindow::repaintNow(const QRect &area)
 {
     if (!isVisible() || m_destroyed) return;
-    // The pads are refreshed together whether or not their pictures changed: a pad whose
-    // picture did not change is already on the screen as it should be.
+    // A control may be refreshed whether or not it changed (the board refreshes all its pads
+    // together): one that did not is already on the screen as it should be.
     if (!m_stale.intersects(area)) return;
     repaint(area);
     flushDisplay();

@@ -28,12 +28,14 @@ const FormPainter::LaidOut &FormPainter::laidOut(const forms::Label &label)
 {
     auto [it, fresh] = m_labels.try_emplace(&label);
     LaidOut &kept = it->second;
-    if (fresh || kept.caption != label.Caption.get()) {
-        kept.caption = label.Caption.get();
+    if (fresh) { // a label's font never changes
         kept.font = QFont(QString::fromStdString(label.TextFont.Name));
         kept.font.setPixelSize(pixelSize(label.TextFont.Size));
         kept.font.setBold(label.TextFont.Bold);
         kept.font.setUnderline(label.TextFont.Underline);
+    }
+    if (fresh || kept.caption != label.Caption.get()) {
+        kept.caption = label.Caption.get();
         kept.text = std::make_unique<QTextLayout>(QString::fromStdString(kept.caption), kept.font);
         QTextOption option(Qt::AlignLeft | Qt::AlignTop);
         option.setWrapMode(QTextOption::NoWrap);
