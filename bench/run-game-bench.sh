@@ -30,25 +30,18 @@ done
 programs=()
 for program in "$@"; do programs+=("$(realpath "$program")"); done
 
-cmake --preset default -S "$root" >/dev/null
-cmake --build --preset default --target game_bench >/dev/null || exit 1
-bench=$root/build/default/bench/game_bench
-
 # A game with its idle time takes about 45 s; the shared set-up stops a script after its limit.
 export E2E_TIME_LIMIT=$((60 + 60 * rounds * $#))
 source "$root/tests/e2e/lib.sh"
+bench=$(e2e_bench_program game_bench 2>/dev/null) || exit 1
 e2e_private_session game-bench
 e2e_start_x
 if [[ -n $pipewire ]]; then e2e_start_pipewire; else e2e_start_pulse; fi
 server=${E2E_PIDS[-1]}
-# A null sink runs only while a stream plays into it: a stream of zeros keeps it going, as a
-# sound card's period would.
-pacat --playback -d cap --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 \
-    </dev/zero >/dev/null 2>"$E2E_TMP/pacat.log" &
-track_pid $!
+e2e_keep_sink_running
 pactl set-default-source cap.monitor
-# A null sink renders ahead for its first second or so after the server starts, and a note
-# played then reaches its monitor most of a second late: the games begin once it runs steady.
+# A note played while the new null sink still renders ahead reaches its monitor most of a
+# second late: the games begin once it runs steady.
 sleep 3
 
 if [[ -n $busy ]]; then

@@ -11,15 +11,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bench=${1:-}
-if [[ -z $bench ]]; then
-    cmake --preset default -S "$root" >/dev/null
-    cmake --build --preset default --target synth_bench
-    bench=$root/build/default/bench/synth_bench
-fi
-bench=$(realpath "$bench")
-
 source "$root/tests/e2e/lib.sh"
+bench=$(e2e_bench_program synth_bench "${1:-}")
 e2e_private_session synth-bench
 runtime=$E2E_TMP
 

@@ -185,17 +185,36 @@ e2e_start_pipewire() {
     wait_for 5 pactl set-default-sink cap || fail "cannot make the null sink the default"
 }
 
-# Record what the sink plays: raw s16le, 44100 Hz, mono, to $1. Sets REC_PID.
-# A null sink renders only while some stream plays into it, and for its first second or so it
-# renders ahead and hands its monitor nothing; so a stream of zeros keeps it running, and the
-# recording counts as started once it grows. From then on it follows the clock, silences
-# included.
-e2e_start_recording() {
-    REC_FILE=$1
+# The bench program NAME (bench/NAME.cpp): PATH when given, else built now with the default
+# preset. Prints its full path.
+e2e_bench_program() {
+    local name=$1 given=${2:-} root
+    if [[ -n $given ]]; then
+        realpath "$given"
+        return
+    fi
+    root=$(cd "$E2E_DIR/../.." && pwd)
+    cmake --preset default -S "$root" >/dev/null &&
+        cmake --build --preset default --target "$name" >&2 &&
+        echo "$root/build/default/bench/$name"
+}
+
+# A null sink renders only while some stream plays into it: a stream of zeros keeps it
+# running, as a sound card's period would. For its first second or so it renders ahead, and
+# what plays then reaches its monitor late.
+e2e_keep_sink_running() {
     pacat --playback -d cap --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 \
         </dev/zero >/dev/null 2>"$E2E_TMP/pacat.log" &
     track_pid $!
     wait_for 5 sink_running || fail "the null sink does not run (see $E2E_TMP/pacat.log)"
+}
+
+# Record what the sink plays: raw s16le, 44100 Hz, mono, to $1. Sets REC_PID. The recording
+# counts as started once it grows (e2e_keep_sink_running); from then on it follows the clock,
+# silences included.
+e2e_start_recording() {
+    REC_FILE=$1
+    e2e_keep_sink_running
     parec -d cap.monitor --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 \
         >"$REC_FILE" 2>"$E2E_TMP/parec.log" &
     REC_PID=$!
