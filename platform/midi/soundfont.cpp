@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,12 +67,16 @@ SoundFontFile checkSoundFont(const std::string &path)
     if (!std::filesystem::is_regular_file(path, error)) return SoundFontFile::Missing;
     std::ifstream file(path, std::ios::binary);
     if (!file) return SoundFontFile::Missing;
-    if (!isSoundFontQuietly(path)) return SoundFontFile::NotSoundFont;
+    // A RIFF chunk of type sfbk, looked for before FluidSynth is asked: it hands any other RIFF
+    // file to libinstpatch to identify, which leaks doing so, although only SF2 and SF3 files play.
+    std::array<unsigned char, 12> head{};
+    if (!file.read(reinterpret_cast<char *>(head.data()), head.size()) || std::memcmp(head.data(), "RIFF", 4) != 0 ||
+        std::memcmp(head.data() + 8, "sfbk", 4) != 0 || !isSoundFontQuietly(path))
+        return SoundFontFile::NotSoundFont;
     // The RIFF chunk's size (little-endian, after its 4-byte tag) counts everything after its
     // 8-byte head.
-    std::array<unsigned char, 8> head{};
     const auto size = std::filesystem::file_size(path, error);
-    if (error || !file.read(reinterpret_cast<char *>(head.data()), head.size())) return SoundFontFile::Damaged;
+    if (error) return SoundFontFile::Damaged;
     const std::uint64_t riffSize = std::uint64_t(head[4]) | std::uint64_t(head[5]) << 8 | std::uint64_t(head[6]) << 16 |
         std::uint64_t(head[7]) << 24;
     return riffSize + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;

@@ -127,24 +127,11 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional
     return {};
 }
 
-// Whether the file starts as an SF2 or SF3 file does: a RIFF chunk of type sfbk. Asked before
-// FluidSynth is, which hands any other RIFF file to libinstpatch to identify (and so to a leak
-// of its own), although only SF2 and SF3 files can be chosen.
-bool hasSoundFontHeader(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::array<char, 12> head{};
-    return file.read(head.data(), head.size()) && std::memcmp(head.data(), "RIFF", 4) == 0 &&
-        std::memcmp(head.data() + 8, "sfbk", 4) == 0;
-}
-
 } // namespace
 
 std::string soundFontProblem(const std::string &path)
 {
     std::error_code error;
-    const bool readable = std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
-    if (readable && !hasSoundFontHeader(path)) return path + " is not a soundfont (no SF2 or SF3 header)";
     switch (checkSoundFont(path)) {
     case SoundFontFile::Missing: {
         if (std::filesystem::is_directory(path, error)) return path + " is a folder, not a soundfont";
