@@ -93,12 +93,22 @@ void FormWindow::show(forms::Form &)
     activateWindow();
 }
 
-void FormWindow::bringToFront()
+bool FormWindow::bringToFront(const QByteArray &activationToken)
 {
-    if (!isVisible()) return; // not yet shown (it takes the focus then) or gone
+    if (!m_shownOnce) return true; // it takes the focus as it is shown
+    if (!isVisible() || m_destroyed) return false;
     if (isMinimized()) showNormal();
     raise();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        activateForLaunch(*this, activationToken);
+        return true;
+    }
+    // Qt's Wayland platform activates with the token it finds here, once, and otherwise asks
+    // the compositor for one of its own, which is granted only while the board has the focus:
+    // without the launcher's token the compositor at most marks the board as wanting attention.
+    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     activateWindow();
+    return true;
 }
 
 void FormWindow::activate(const forms::Control &control) { m_events.push_back(forms::FormEvent::activate(control)); }

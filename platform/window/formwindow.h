@@ -40,8 +40,10 @@ public:
     void moveWithPointer() override;
     void accessibleChanged(const forms::Control &control, forms::AccessibleChange what) override;
 
-    // Raises the window and asks for the keyboard focus (another launch of the program).
-    void bringToFront();
+    // Raises the window and asks for the keyboard focus at another launch's request, with the
+    // launcher's activation token (xdg-activation on Wayland, a startup id on X11) when it gave
+    // one. False when the window is gone; before it is first shown it will take the focus then.
+    bool bringToFront(const QByteArray &activationToken);
     // Presses the control as a left click in its middle would, through the form engine's queue.
     void activate(const forms::Control &control);
 
