@@ -6,6 +6,7 @@
 #include "platform/window/formaccessible.h"
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
+#include "platform/window/plasmasurface.h"
 #include "platform/window/x11.h"
 
 #include <QAccessible>
@@ -71,6 +72,8 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
     for (forms::Control *c : form.described()) m_proxies.push_back(new ControlProxy(*this, *c));
 }
 
+FormWindow::~FormWindow() = default;
+
 void FormWindow::show(forms::Form &)
 {
     if (!m_shownOnce) {
@@ -88,6 +91,8 @@ void FormWindow::show(forms::Form &)
         });
     }
     QWidget::show();
+    // Wayland's surface exists once the window is shown.
+    if (!m_plasmaSurface && windowHandle()) m_plasmaSurface = std::make_unique<PlasmaSurface>(*windowHandle());
     // Keys work at once. On X11 the window manager is asked to activate the window; on
     // Wayland the compositor decides.
     activateWindow();
