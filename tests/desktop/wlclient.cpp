@@ -36,6 +36,7 @@ struct Client {
     xdg_activation_v1 *activation = nullptr;
     org_kde_kwin_fake_input *fakeInput = nullptr;
     wl_surface *surface = nullptr;
+    wl_keyboard *keyboard = nullptr;
     bool configured = false;
     bool focused = false;
     std::uint32_t focusSerial = 0;
@@ -104,6 +105,18 @@ const wl_keyboard_listener keyboardListener = {
     [](void *, wl_keyboard *, std::int32_t, std::int32_t) {},
 };
 
+// The keyboard is asked for only once the seat has one (mutter 43 fails on a keyboard asked of
+// a seat without).
+void seatCapabilities(void *data, wl_seat *seat, std::uint32_t capabilities)
+{
+    auto &c = *static_cast<Client *>(data);
+    if (!(capabilities & WL_SEAT_CAPABILITY_KEYBOARD) || c.keyboard) return;
+    c.keyboard = wl_seat_get_keyboard(seat);
+    wl_keyboard_add_listener(c.keyboard, &keyboardListener, &c);
+}
+
+const wl_seat_listener seatListener = {seatCapabilities, [](void *, wl_seat *, const char *) {}};
+
 const xdg_activation_token_v1_listener tokenListener = {
     [](void *data, xdg_activation_token_v1 *, const char *token) { static_cast<Client *>(data)->token = token; }};
 
@@ -136,7 +149,7 @@ int launcher(Client &c)
     if (!c.compositor || !c.shm || !c.seat || !c.wmBase) return fail("the compositor lacks a core interface");
     if (!c.activation) return fail("the compositor offers no xdg-activation");
     xdg_wm_base_add_listener(c.wmBase, &wmBaseListener, &c);
-    wl_keyboard_add_listener(wl_seat_get_keyboard(c.seat), &keyboardListener, &c);
+    wl_seat_add_listener(c.seat, &seatListener, &c);
     c.surface = wl_compositor_create_surface(c.compositor);
     xdg_surface *xdgSurface = xdg_wm_base_get_xdg_surface(c.wmBase, c.surface);
     xdg_surface_add_listener(xdgSurface, &surfaceListener, &c);

@@ -528,7 +528,8 @@ e2e_start_wayland_launcher() {
 # X11's scale for Qt: Xft.dpi in the root's resources (96 is scale 1), as desktops set it.
 e2e_set_xft_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1"; }
 
-# The board under the X11 window manager E2E_WM (on Xvfb, or an X server already there) at
+# The board under the X11 window manager E2E_WM (on Xvfb, or an X server already there, then
+# with E2E_ROOTLESS set for Xwayland) at
 # Xft.dpi $1 (default 96): centred and off the taskbar, with the keys at once; a drag from the
 # black cross moves it by the pointer's travel (at most $2 px off, default 0); after another
 # window took the focus a second launch gives the board the focus back, maps nothing and ends
@@ -538,7 +539,11 @@ e2e_x11_desktop_cell() {
     cell="${E2E_WM:-openbox} X11 at Xft.dpi $dpi"
     [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1 || e2e_start_x
     e2e_set_xft_dpi "$dpi"
-    e2e_show_board
+    e2e_start_tavix
+    e2e_wait_window 20
+    e2e_geometry
+    # A rootless Xwayland has no screen to read back.
+    [[ -n ${E2E_ROOTLESS:-} ]] || e2e_wait_painted
     first=$TAVIX_PID
     (( ${WX} - (SCREEN_W - WW) / 2 <= 1 && (SCREEN_W - WW) / 2 - WX <= 1 &&
        WY - (SCREEN_H - WH) / 2 <= 1 && (SCREEN_H - WH) / 2 - WY <= 1 )) ||
@@ -579,4 +584,49 @@ e2e_x11_desktop_cell() {
     wait_exit "$first" 10 || fail "$cell: Escape should end the board"
     [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
     note "$cell: centred at $x0,$y0 (${WW}x$WH), off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
+}
+
+# mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on
+# the socket tavix-mutter (WAYLAND_DISPLAY is set), with Xwayland: MUTTER_X is its X display,
+# XAUTHORITY its key. A keyboard of its own (mutterinput.py) is started with it: mutter_key
+# CODE types an evdev key. Sets MUTTER_PID. mutter may ignore SIGTERM for seconds: stop it with
+# e2e_stop_mutter.
+e2e_start_mutter_wayland() {
+    command -v mutter >/dev/null || fail "needed: mutter (Debian package mutter)"
+    e2e_start_session_bus
+    rm -f "$XDG_RUNTIME_DIR/tavix-mutter" "$XDG_RUNTIME_DIR/tavix-mutter.lock"
+    mutter --headless --wayland --virtual-monitor "${SCREEN_W}x$SCREEN_H" --wayland-display tavix-mutter \
+        >"$E2E_TMP/mutter.log" 2>&1 &
+    MUTTER_PID=$!
+    track_pid $MUTTER_PID
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/tavix-mutter" || fail "mutter did not start (see $E2E_TMP/mutter.log)"
+    wait_for 10 grep -q 'Using public X11 display' "$E2E_TMP/mutter.log" || fail "mutter started no Xwayland"
+    MUTTER_X=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    export WAYLAND_DISPLAY=tavix-mutter XAUTHORITY
+    unset DISPLAY
+    rm -f "$E2E_TMP/keyboard.in"
+    mkfifo -m 600 "$E2E_TMP/keyboard.in"
+    /usr/bin/python3 "$E2E_DIR/mutterinput.py" <"$E2E_TMP/keyboard.in" >"$E2E_TMP/keyboard.out" 2>&1 &
+    track_pid $!
+    exec {MUTTER_KEYS_FD}>"$E2E_TMP/keyboard.in"
+    wait_for 10 grep -q ready "$E2E_TMP/keyboard.out" ||
+        fail "mutter's remote desktop gave no keyboard: $(head -c 300 "$E2E_TMP/keyboard.out")"
+}
+
+mutter_key() {
+    local typed
+    typed=$(grep -c '^typed' "$E2E_TMP/keyboard.out")
+    echo "$1" >&"$MUTTER_KEYS_FD"
+    wait_for 5 bash -c "[[ \$(grep -c '^typed' '$E2E_TMP/keyboard.out') -gt $typed ]]"
+}
+
+e2e_stop_mutter() {
+    exec {MUTTER_KEYS_FD}>&-
+    kill -TERM "$MUTTER_PID" 2>/dev/null
+    sleep 0.3
+    kill -KILL "$MUTTER_PID" 2>/dev/null
+    wait "$MUTTER_PID" 2>/dev/null
+    unset WAYLAND_DISPLAY XAUTHORITY
+    return 0
 }
