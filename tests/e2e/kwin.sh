@@ -42,6 +42,22 @@ for scale in 1 2 1.5; do
         fail "$cell: the board should be centred on ${sw}x$sh; it is at $x,$y (${w}x$h)"
     [[ $w -eq $BOARD_W && $h -eq $BOARD_H ]] || fail "$cell: the board should be ${BOARD_W}x$BOARD_H logical pixels: ${w}x$h"
 
+    # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
+    # picture set for the scale has them, pixel for pixel, on KWin's screen.
+    crisp=
+    if [[ $scale == 1 || $scale == 2 ]]; then
+        set=red_unlit.png
+        [[ $scale == 2 ]] && set=red_unlit@2x.png
+        sleep 0.5 # the first frame is on the screen
+        "$E2E_PY" "$E2E_DIR/kwinshot.py" $((x + 60)) $((y + 90)) 90 60 "$E2E_TMP/shot$scale.ppm" ||
+            fail "$cell: KWin gave no screenshot"
+        convert "$E2E_DIR/../../board/art/$set" -crop "$((scale * 90))x$((scale * 60))+$((scale * 60))+$((scale * 90))" \
+            +repage "$E2E_TMP/set$scale.png"
+        differ=$(compare -metric AE "$E2E_TMP/shot$scale.ppm" "$E2E_TMP/set$scale.png" null: 2>&1)
+        [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
+        crisp=", $set pixel for pixel"
+    fi
+
     "$CLIENT" drag $((x + 184)) $((y + 100)) 60 40 || fail "$cell: the drag could not be typed"
     read -r _ _ _ x1 y1 _ _ <<<"$(kwin_board)"
     [[ $((x1 - x)) -eq 60 && $((y1 - y)) -eq 40 ]] || fail "$cell: a drag by (60, 40) moved the board by ($((x1 - x)), $((y1 - y)))"
@@ -57,7 +73,7 @@ for scale in 1 2 1.5; do
     wait_for 3 bash -c "grep -q '^leave' '$E2E_TMP/launcher.out'" || fail "$cell: the launcher kept the focus"
     kwin_board | grep -q 'active=true' || fail "$cell: the board should be at the front with the keys: $(kwin_windows)"
     [[ $(kwin_windows | grep -c '^org.tavix.Tavix ') -eq 1 ]] || fail "$cell: a second launch should show no board"
-    note "$cell: centred at $x,$y on ${sw}x$sh, off the taskbar, keys at once, drag exact, second launch raised it in $(ms_between "$T" "$EXIT_T") ms"
+    note "$cell: centred at $x,$y on ${sw}x$sh$crisp, off the taskbar, keys at once, drag exact, second launch raised it in $(ms_between "$T" "$EXIT_T") ms"
     exec {LAUNCHER_FD}>&-
     stop_pid "$LAUNCHER_PID"
 

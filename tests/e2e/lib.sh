@@ -552,6 +552,22 @@ e2e_x11_desktop_cell() {
         fail "$cell: the board should be off the taskbar: $(xprop -id "$WIN" _NET_WM_STATE)"
     wait_for 3 has_focus "$WIN" || fail "$cell: the board should have the keys as it appears"
 
+    # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
+    # picture set for the scale has them, pixel for pixel, in what the window holds.
+    local scale=$((dpi / 96)) crisp=
+    if (( dpi % 96 == 0 )); then
+        local set=red_unlit.png differ
+        (( scale > 1 )) && set=red_unlit@${scale}x.png
+        import -window "$WIN" "$E2E_TMP/cell.png" 2>/dev/null
+        convert "$E2E_TMP/cell.png" -crop "$((scale * 90))x$((scale * 60))+$((scale * 60))+$((scale * 90))" +repage \
+            "$E2E_TMP/cell-screen.png"
+        convert "$E2E_DIR/../../board/art/$set" -crop "$((scale * 90))x$((scale * 60))+$((scale * 60))+$((scale * 90))" \
+            +repage "$E2E_TMP/cell-set.png"
+        differ=$(compare -metric AE "$E2E_TMP/cell-screen.png" "$E2E_TMP/cell-set.png" null: 2>&1)
+        [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
+        crisp=", $set pixel for pixel"
+    fi
+
     # The black cross at (184, 100) logical, moved by 60, 40 device pixels.
     x0=$WX y0=$WY
     drag_by $((WX + 184 * WW / BOARD_W)) $((WY + 100 * WH / BOARD_H)) 60 40
@@ -583,15 +599,17 @@ e2e_x11_desktop_cell() {
     xdotool key Escape
     wait_exit "$first" 10 || fail "$cell: Escape should end the board"
     [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
-    note "$cell: centred at $x0,$y0 (${WW}x$WH), off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
+    note "$cell: centred at $x0,$y0 (${WW}x$WH)$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
 }
 
 # mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on
 # the socket tavix-mutter (WAYLAND_DISPLAY is set), with Xwayland: MUTTER_X is its X display,
 # XAUTHORITY its key. A keyboard of its own (mutterinput.py) is started with it: mutter_key
 # CODE types an evdev key. Sets MUTTER_PID. mutter may ignore SIGTERM for seconds: stop it with
-# e2e_stop_mutter.
+# e2e_stop_mutter. With a scale $1 other than 1 the monitor is given that scale (mutter offers
+# 2 only on a monitor of at least 2560 x 2048: set SCREEN_W and SCREEN_H so).
 e2e_start_mutter_wayland() {
+    local scale=${1:-1}
     command -v mutter >/dev/null || fail "needed: mutter (Debian package mutter)"
     e2e_start_session_bus
     rm -f "$XDG_RUNTIME_DIR/tavix-mutter" "$XDG_RUNTIME_DIR/tavix-mutter.lock"
@@ -607,7 +625,9 @@ e2e_start_mutter_wayland() {
     unset DISPLAY
     rm -f "$E2E_TMP/keyboard.in"
     mkfifo -m 600 "$E2E_TMP/keyboard.in"
-    /usr/bin/python3 "$E2E_DIR/mutterinput.py" <"$E2E_TMP/keyboard.in" >"$E2E_TMP/keyboard.out" 2>&1 &
+    local options=()
+    [[ $scale == 1 ]] || options=(--scale "$scale")
+    /usr/bin/python3 "$E2E_DIR/mutterinput.py" "${options[@]}" <"$E2E_TMP/keyboard.in" >"$E2E_TMP/keyboard.out" 2>&1 &
     track_pid $!
     exec {MUTTER_KEYS_FD}>"$E2E_TMP/keyboard.in"
     wait_for 10 grep -q ready "$E2E_TMP/keyboard.out" ||

@@ -49,4 +49,13 @@ wait_exit "$TAVIX_PID" 10 || fail "$cell: Escape should end the board"
 [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
 exec {LAUNCHER_FD}>&-
 e2e_stop_mutter
+
+# GNOME at 200 %: X11 programs see the screen's device pixels, and GNOME's settings daemon sets
+# Xft.dpi to 192.
+SCREEN_W=2560 SCREEN_H=2048
+e2e_start_mutter_wayland 2
+export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
+e2e_x11_desktop_cell 192 0
+unset DISPLAY E2E_ROOTLESS
+e2e_stop_mutter
 note "passed"
