@@ -545,9 +545,11 @@ e2e_x11_desktop_cell() {
     # A rootless Xwayland has no screen to read back.
     [[ -n ${E2E_ROOTLESS:-} ]] || e2e_wait_painted
     first=$TAVIX_PID
-    (( ${WX} - (SCREEN_W - WW) / 2 <= 1 && (SCREEN_W - WW) / 2 - WX <= 1 &&
-       WY - (SCREEN_H - WH) / 2 <= 1 && (SCREEN_H - WH) / 2 - WY <= 1 )) ||
-        fail "$cell: the board should be centred; it is at $WX,$WY (${WW}x$WH) on ${SCREEN_W}x$SCREEN_H"
+    # The X screen's size (under a fractional scale Xwayland's is the logical one).
+    local sw sh
+    read -r sw sh <<<"$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+    (( WX - (sw - WW) / 2 <= 1 && (sw - WW) / 2 - WX <= 1 && WY - (sh - WH) / 2 <= 1 && (sh - WH) / 2 - WY <= 1 )) ||
+        fail "$cell: the board should be centred; it is at $WX,$WY (${WW}x$WH) on ${sw}x$sh"
     xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
         fail "$cell: the board should be off the taskbar: $(xprop -id "$WIN" _NET_WM_STATE)"
     wait_for 3 has_focus "$WIN" || fail "$cell: the board should have the keys as it appears"
@@ -565,7 +567,7 @@ e2e_x11_desktop_cell() {
             +repage "$E2E_TMP/cell-set.png"
         differ=$(compare -metric AE "$E2E_TMP/cell-screen.png" "$E2E_TMP/cell-set.png" null: 2>&1)
         [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
-        crisp=", $set pixel for pixel"
+        crisp=", the window holds $set pixel for pixel"
     fi
 
     # The black cross at (184, 100) logical, moved by 60, 40 device pixels.
@@ -599,7 +601,7 @@ e2e_x11_desktop_cell() {
     xdotool key Escape
     wait_exit "$first" 10 || fail "$cell: Escape should end the board"
     [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
-    note "$cell: centred at $x0,$y0 (${WW}x$WH)$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
+    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
 }
 
 # mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on

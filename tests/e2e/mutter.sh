@@ -58,4 +58,14 @@ export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
 e2e_x11_desktop_cell 192 0
 unset DISPLAY E2E_ROOTLESS
 e2e_stop_mutter
+
+# GNOME at 150 % (fractional scales are an experimental feature of mutter 43): mutter enlarges
+# X11 programs, so the board is soft there, but it stays centred and works as at 1.
+gsettings set org.gnome.mutter experimental-features "['scale-monitor-framebuffer']" ||
+    fail "cannot turn on mutter's fractional scales"
+e2e_start_mutter_wayland 1.5
+export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
+e2e_x11_desktop_cell 96 1
+unset DISPLAY E2E_ROOTLESS
+e2e_stop_mutter
 note "passed"

@@ -4,7 +4,8 @@
 bus. mutter ends a remote-desktop session when the client that made it leaves the bus, so this
 stays: it prints "ready" once its keyboard exists, then types the evdev key code of each line
 read from standard input ("1" is Escape), printing "typed CODE" after each, until the input
-closes. With --scale S it first gives mutter's one monitor the scale S (at its current mode).
+closes. With --scale S it first gives mutter's one monitor the scale nearest to S that its mode
+offers.
 
     python3 mutterinput.py [--scale S] <commands"""
 import sys
@@ -22,8 +23,10 @@ def set_scale(bus, scale):
     config = "org.gnome.Mutter.DisplayConfig"
     serial, monitors, _, _ = call_config(bus, "GetCurrentState").unpack()
     (connector, _, _, _), modes, _ = monitors[0]
-    mode = next(m[0] for m in modes if m[6].get("is-current"))
-    logical = [(0, 0, scale, 0, True, [(connector, mode, {})])]
+    mode = next(m for m in modes if m[6].get("is-current"))
+    # The mode's own scale nearest to the one asked for (1.5 is 1.5037... at 2560 x 2048).
+    scale = min(mode[5], key=lambda s: abs(s - scale))
+    logical = [(0, 0, scale, 0, True, [(connector, mode[0], {})])]
     args = GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})", (serial, 1, logical, {}))
     bus.call_sync(config, "/org/gnome/Mutter/DisplayConfig", config, "ApplyMonitorsConfig", args,
                   None, Gio.DBusCallFlags.NONE, 5000, None)
