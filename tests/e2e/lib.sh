@@ -550,8 +550,8 @@ e2e_x11_desktop_cell() {
     read -r sw sh <<<"$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
     (( WX - (sw - WW) / 2 <= 1 && (sw - WW) / 2 - WX <= 1 && WY - (sh - WH) / 2 <= 1 && (sh - WH) / 2 - WY <= 1 )) ||
         fail "$cell: the board should be centred; it is at $WX,$WY (${WW}x$WH) on ${sw}x$sh"
-    xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-        fail "$cell: the board should be off the taskbar: $(xprop -id "$WIN" _NET_WM_STATE)"
+    off_taskbar() { xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+    wait_for 2 off_taskbar || fail "$cell: the board should be off the taskbar: $(xprop -id "$WIN" _NET_WM_STATE)"
     wait_for 3 has_focus "$WIN" || fail "$cell: the board should have the keys as it appears"
 
     # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
@@ -588,7 +588,10 @@ e2e_x11_desktop_cell() {
     other=$(xdotool search --onlyvisible --class xmessage | head -n1)
     xdotool windowactivate --sync "$other" >/dev/null 2>&1
     wait_for 3 has_focus "$other" || fail "$cell: the other window did not take the focus: the check cannot work"
-    "$TAVIX" >"$E2E_TMP/second.out" 2>"$E2E_TMP/second.err" &
+    # Started as a launcher starts it: a startup id with the time of the click that launched it.
+    local stamp
+    stamp=$("$E2E_PY" "$E2E_DIR/xprobe.py" servertime) || fail "$cell: cannot read the X server's time"
+    DESKTOP_STARTUP_ID="tavix-test-$$-launcher_TIME$stamp" "$TAVIX" >"$E2E_TMP/second.out" 2>"$E2E_TMP/second.err" &
     local second=$!
     track_pid $second
     wait_exit "$second" 10 || fail "$cell: a second launch should end at once"

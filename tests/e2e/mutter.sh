@@ -35,6 +35,11 @@ unset DISPLAY E2E_ROOTLESS
 # Native Wayland.
 cell="mutter Wayland"
 QT_QPA_PLATFORM=wayland e2e_start_tavix
+# mutter tells a client nothing of other windows: the board is up once it listens, and shown
+# (with the focus) a moment later; then the launcher takes the focus.
+wait_for 20 test -S "$XDG_RUNTIME_DIR/tavix-board-wayland-tavix-mutter" ||
+    fail "$cell: the board did not start: $(head -c 600 "$E2E_TMP/tavix.err")"
+sleep 1
 e2e_start_wayland_launcher "$CLIENT"
 T=$(now)
 QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN=$LAUNCHER_TOKEN "$TAVIX" >"$E2E_TMP/second.out" 2>"$E2E_TMP/second.err" &
