@@ -20,8 +20,8 @@ TEST(Session, ThePlatformFollowsTheDesktop)
         QByteArray platform;
     };
     const Case cases[] = {
-        {{"", true, true, "KDE"}, "wayland"},
-        {{"", true, true, "ubuntu:KDE"}, "wayland"},
+        {{"", true, true, "KDE"}, "wayland;xcb"},
+        {{"", true, true, "ubuntu:KDE"}, "wayland;xcb"},
         {{"", true, true, "GNOME"}, "xcb"},
         {{"", true, true, "ubuntu:GNOME"}, "xcb"},
         {{"", true, true, ""}, "xcb"},

@@ -51,7 +51,7 @@ QByteArray preferredPlatform(const Session &session)
 {
     if (!session.chosenPlatform.isEmpty() || !session.wayland || !session.x11) return {};
     for (const QByteArray &desktop : session.desktop.split(':')) {
-        if (desktop == "KDE") return "wayland";
+        if (desktop == "KDE") return "wayland;xcb";
     }
     return "xcb";
 }

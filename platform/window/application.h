@@ -22,7 +22,8 @@ struct Session {
 // lets the board off the taskbar, and draws it at the screen's own scale, where it enlarges X11
 // programs (blurred) in its default settings. On other Wayland sessions with Xwayland (GNOME
 // among them), X11: mutter places a Wayland window where it likes, and at whole scales the board
-// is as crisp there through Xft.dpi. The user's QT_QPA_PLATFORM always wins.
+// is as crisp there through Xft.dpi. X11 stays the fallback where Qt's Wayland platform
+// (qt6-wayland) is not installed. The user's QT_QPA_PLATFORM always wins.
 QByteArray preferredPlatform(const Session &session);
 
 // The Qt application, on the window system Qt picks (QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY).
