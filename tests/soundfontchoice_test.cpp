@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a soundfont the player names can play the game, told from small files made here.
+#include "app/soundoutput.h"
+#include "platform/midi/midiout.h"
 #include "platform/midi/outputchoice.h"
 #include "platform/midi/soundfontchoice.h"
 #include "platform/midi/synthengine.h"
@@ -8,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +211,50 @@ TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
     whyNot.clear();
     EXPECT_FALSE(midi::chooseOutput(choice, whyNot));
     EXPECT_EQ(whyNot, "there is no soundfont file " + choice.soundFont + "; " + choice.soundFontOrigin);
+}
+
+// An output that does not open when the board loads says why by its cause. A soundfont that
+// passes the check but that FluidSynth refuses is named, with where it was chosen, even where no
+// sound server runs either (it was taken for a missing sound server); with one that loads, the
+// output is the cause.
+TEST_F(SoundFontChoice, anOutputThatDoesNotOpenNamesItsCause)
+{
+    using Kind = app::SoundFailure::Kind;
+    // No sound server and no sound card.
+    ::setenv("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server", 1);
+    ::setenv("SDL_AUDIODRIVER", "tavix-no-such-driver", 1);
+    const std::string broken = write("broken.sf2", soundFont(with([](Make &m) { m.firstBag = 5; })));
+    const std::string whole = write("whole.sf2", soundFont({}));
+    const std::string settings = write("tavix.conf", "[sound]\nsoundfont=broken.sf2\n");
+    struct Case {
+        const char *name;
+        const char *soundFont; // on the command line
+        Kind kind;
+        std::string reasonStart, reasonEnd;
+    };
+    const Case cases[] = {
+        {"refused, from the setting", "", Kind::SoundFont, "no usable General MIDI soundfont: cannot load " + broken,
+            "; chosen by the setting soundfont in " + settings},
+        {"refused, from the command line", broken.c_str(), Kind::SoundFont,
+            "no usable General MIDI soundfont: cannot load " + broken, ")"},
+        {"a soundfont that loads", whole.c_str(), Kind::NoOutput, "the sound server (PulseAudio or PipeWire)", ""},
+    };
+    for (const auto &c : cases) {
+        app::Options options;
+        options.soundFont = c.soundFont;
+        std::ostringstream out, err;
+        ASSERT_EQ(app::chooseSound(options, settings, out, err), std::nullopt) << c.name << ": " << err.str();
+        HMIDIOUT handle = 0;
+        EXPECT_NE(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR) << c.name;
+        ASSERT_TRUE(app::soundFailure()) << c.name;
+        EXPECT_EQ(app::soundFailure()->kind, c.kind) << c.name << ": " << midiOutOpenError();
+        EXPECT_TRUE(midiOutOpenError().starts_with(c.reasonStart)) << c.name << ": " << midiOutOpenError();
+        EXPECT_TRUE(midiOutOpenError().ends_with(c.reasonEnd)) << c.name << ": " << midiOutOpenError();
+        EXPECT_EQ(app::soundFailure()->why, midiOutOpenError()) << c.name;
+    }
+    midi::setDefaultOutput({});
+    ::unsetenv("PULSE_SERVER");
+    ::unsetenv("SDL_AUDIODRIVER");
 }
 
 } // namespace
