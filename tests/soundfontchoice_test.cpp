@@ -4,6 +4,7 @@
 #include "app/soundoutput.h"
 #include "platform/midi/midiout.h"
 #include "platform/midi/outputchoice.h"
+#include "platform/midi/soundfont.h"
 #include "platform/midi/soundfontchoice.h"
 #include "platform/midi/synthengine.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -255,6 +257,25 @@ TEST_F(SoundFontChoice, anOutputThatDoesNotOpenNamesItsCause)
     midi::setDefaultOutput({});
     ::unsetenv("PULSE_SERVER");
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// The manual page and the README name the soundfonts the program tries, in its order (the manual
+// page once named only the second).
+TEST(SoundFontSearch, theDocumentsNameTheFilesTriedInOrder)
+{
+    const auto candidates = midi::defaultSoundFontCandidates();
+    for (const char *document : {"/data/tavix.6.in", "/README.md"}) {
+        std::ifstream file(std::string(TAVIX_SOURCE_DIR) + document);
+        ASSERT_TRUE(file) << document;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<std::string> named;
+        const std::regex path(R"(/usr/share/sounds?(?:fonts)?/[\w/.\\-]+?\.sf[23])");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
+            std::string name = std::regex_replace(it->str(), std::regex(R"(\\-)"), "-");
+            if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+        }
+        EXPECT_EQ(named, candidates) << document;
+    }
 }
 
 } // namespace
