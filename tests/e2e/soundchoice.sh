@@ -106,7 +106,7 @@ expect_refusal "a soundfont FluidSynth refuses, set in the settings" "Tavix: sou
 printf '[sound]\nsoundfont=/etc/os-release\n' >"$CONF"
 
 # play_and_close WHAT ARGS...: the board shows and plays, Power ends it with status 0 and
-# nothing on stderr.
+# nothing on stderr but $EXPECT_ERR (a line), if set.
 play_and_close() {
     local what=$1
     shift
@@ -116,7 +116,7 @@ play_and_close() {
     e2e_wait_painted
     click_board 207 163
     wait_exit "$TAVIX_PID" 10 || fail "$what: Power did not end the program"
-    [[ $EXIT_STATUS -eq 0 && ! -s $E2E_TMP/tavix.err ]] ||
+    [[ $EXIT_STATUS -eq 0 && $(cat "$E2E_TMP/tavix.err") == "${EXPECT_ERR:-}" ]] ||
         fail "$what: status $EXIT_STATUS, stderr: $(head -c 600 "$E2E_TMP/tavix.err")"
     note "$what: the board played and Power ended it"
 }
@@ -128,4 +128,14 @@ mkdir -p "$XDG_CONFIG_HOME/tavix/fonts"
 ln -s "$SYSTEM_SF" "$XDG_CONFIG_HOME/tavix/fonts/piano.sf2"
 printf '[sound]\nsoundfont=fonts/piano.sf2\n' >"$CONF"
 play_and_close "a relative soundfont setting"
+# A settings file that is not a small regular file is passed over with one line, and the board
+# starts as without it: a FIFO with no writer (the start blocked for good) and a sparse 2 GB
+# file (read whole into memory, 10 s and 4 GB).
+rm -f "$CONF"
+mkfifo "$CONF"
+EXPECT_ERR="tavix: ignoring the settings file $CONF: it is a named pipe" play_and_close "a FIFO as the settings file"
+rm -f "$CONF"
+truncate -s 2G "$CONF"
+EXPECT_ERR="tavix: ignoring the settings file $CONF: it is larger than 64 KiB" play_and_close "a 2 GB settings file"
+rm -f "$CONF"
 note "passed"
