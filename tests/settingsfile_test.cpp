@@ -36,7 +36,7 @@ protected:
 
 // Anything but a small regular file is left unread, and a FIFO or a device is never read from:
 // a FIFO with no writer blocked the start for good, a 2 GB file was read whole into memory.
-TEST_F(SettingsFile, onlyASmallRegularFileIsRead)
+TEST_F(SettingsFile, OnlyASmallRegularFileIsRead)
 {
     const std::string good = write("good.conf", "[sound]\nsoundfont=a.sf2\n");
     const std::string full = write("full.conf", std::string(app::settingsSizeLimit, ';'));
@@ -96,7 +96,7 @@ TEST_F(SettingsFile, onlyASmallRegularFileIsRead)
 
 // A file that is there but not read says so in one line, with the path cut short; one that is
 // not there is the usual case and says nothing.
-TEST_F(SettingsFile, anIgnoredFileSaysSoInOneShortLine)
+TEST_F(SettingsFile, AnIgnoredFileSaysSoInOneShortLine)
 {
     std::ostringstream err;
     EXPECT_EQ(app::readSettings(write("tavix.conf", "[sound]\nsoundfont=~/a.sf2\n"), err).soundFont, "~/a.sf2");
@@ -121,7 +121,7 @@ TEST_F(SettingsFile, anIgnoredFileSaysSoInOneShortLine)
 
 // The value is read as QSettings reads the file (comments, quotes, escapes, the last of two), so
 // that a file written by hand or by QSettings means what it did.
-TEST_F(SettingsFile, aValueIsReadAsQSettingsReadsIt)
+TEST_F(SettingsFile, AValueIsReadAsQSettingsReadsIt)
 {
     struct Case {
         const char *name;
@@ -158,7 +158,7 @@ TEST_F(SettingsFile, aValueIsReadAsQSettingsReadsIt)
     }
 }
 
-TEST(Echo, aRepeatedValueStaysOneShortLine)
+TEST(Echo, ARepeatedValueStaysOneShortLine)
 {
     struct Case {
         const char *name;

@@ -119,7 +119,7 @@ protected:
     ~SoundFontChoice() override { std::filesystem::remove_all(m_dir); }
 };
 
-TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
+TEST_F(SoundFontChoice, AWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
 {
     struct Case {
         const char *name;
@@ -145,7 +145,7 @@ TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable
     }
 }
 
-TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
+TEST_F(SoundFontChoice, AnythingElseIsRefusedWithTheReason)
 {
     const Bytes whole = soundFont({});
     struct Case {
@@ -196,7 +196,7 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
 // FluidSynth cannot load fails the output's opening by name, instead of giving way to the
 // system's soundfont; and one that fails the check is refused before anything opens, with
 // where it was chosen.
-TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
+TEST_F(SoundFontChoice, TheOutputPlaysTheChosenFileOrNothing)
 {
     midi::OutputChoice choice;
     // Whole in its parts, but its one preset's zones start past the last zone.
@@ -219,7 +219,7 @@ TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
 // passes the check but that FluidSynth refuses is named, with where it was chosen, even where no
 // sound server runs either (it was taken for a missing sound server); with one that loads, the
 // output is the cause.
-TEST_F(SoundFontChoice, anOutputThatDoesNotOpenNamesItsCause)
+TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
 {
     using Kind = app::SoundFailure::Kind;
     // No sound server and no sound card.
@@ -261,7 +261,7 @@ TEST_F(SoundFontChoice, anOutputThatDoesNotOpenNamesItsCause)
 
 // The manual page and the README name the soundfonts the program tries, in its order (the manual
 // page once named only the second).
-TEST(SoundFontSearch, theDocumentsNameTheFilesTriedInOrder)
+TEST(SoundFontSearch, TheDocumentsNameTheFilesTriedInOrder)
 {
     const auto candidates = midi::defaultSoundFontCandidates();
     for (const char *document : {"/data/tavix.6.in", "/README.md"}) {

@@ -48,7 +48,7 @@ app::Options options(const char *soundFont, const char *midiPort)
     return o;
 }
 
-TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
+TEST_F(SoundChoice, TheCommandLineComesFirstThenTheSetting)
 {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     struct Case {
@@ -83,7 +83,7 @@ TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
 
 // A choice that cannot be played ends the program in one line, and is kept with its kind for the
 // dialog, which gives each kind its own advice.
-TEST_F(SoundChoice, aChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
+TEST_F(SoundChoice, AChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
 {
     using Kind = app::SoundFailure::Kind;
     struct Case {
@@ -126,7 +126,7 @@ TEST_F(SoundChoice, aChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
 // A path of any length repeated in the reason comes back cut short: a soundfont path of 100 MB
 // in the settings made a line of 100 MB (the file is now read only up to 64 KiB, and the command
 // line takes one argument of up to 128 KiB).
-TEST_F(SoundChoice, aHugePathIsRepeatedCutShort)
+TEST_F(SoundChoice, AHugePathIsRepeatedCutShort)
 {
     const std::string huge = "/" + std::string(60'000, 'x') + ".sf2";
     struct Case {
@@ -154,7 +154,7 @@ TEST_F(SoundChoice, aHugePathIsRepeatedCutShort)
 
 // A settings file that cannot be read is passed over with one line, and the choice is made as
 // without it; one the command line makes unneeded is not read at all.
-TEST_F(SoundChoice, anUnreadableSettingsFileIsPassedOver)
+TEST_F(SoundChoice, AnUnreadableSettingsFileIsPassedOver)
 {
     std::filesystem::remove(m_file);
     ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
@@ -169,7 +169,7 @@ TEST_F(SoundChoice, anUnreadableSettingsFileIsPassedOver)
     EXPECT_FALSE(app::soundFailure());
 }
 
-TEST_F(SoundChoice, aChosenPortBecomesTheOutputThatTheGameOpens)
+TEST_F(SoundChoice, AChosenPortBecomesTheOutputThatTheGameOpens)
 {
     auto kernel = machine();
     std::ostringstream out, err;
@@ -194,7 +194,7 @@ TEST_F(SoundChoice, aChosenPortBecomesTheOutputThatTheGameOpens)
     EXPECT_EQ(app::soundFailure()->why, midiOutOpenError());
 }
 
-TEST_F(SoundChoice, listingThePortsPrintsTheTableOrWhyThereIsNone)
+TEST_F(SoundChoice, ListingThePortsPrintsTheTableOrWhyThereIsNone)
 {
     auto kernel = machine();
     app::Options list;
@@ -215,7 +215,7 @@ TEST_F(SoundChoice, listingThePortsPrintsTheTableOrWhyThereIsNone)
 // The dialog names the cause and says what to do about that cause: a soundfont's advice points
 // where it was chosen, a port's to the ports; only a missing output sends the player to the
 // sound server (a refused soundfont did, before).
-TEST(FailureDialog, eachCauseGetsItsOwnAdvice)
+TEST(FailureDialog, EachCauseGetsItsOwnAdvice)
 {
     using Kind = app::SoundFailure::Kind;
     const std::string settings = "/home/p/.config/tavix/tavix.conf";
