@@ -73,6 +73,10 @@ FailureText failureText(const SoundFailure &failure)
 void reportStartFailure(const SoundFailure &failure, int &argc, char **argv)
 {
     if (::isatty(STDERR_FILENO)) return;
+    // With nothing to show it on, the line is all (the application would say "no display" too).
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
     // No board was shown and nothing is left to unload: a terminating signal (the session
     // ending, a kill) ends the program at once rather than waiting behind the dialog.
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
