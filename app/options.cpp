@@ -111,16 +111,16 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
                 result.error = "option " + quoted(spec->name) + " takes no value";
                 return result;
             }
-        } else if (attached && !attached->empty()) {
-            value = *attached;
-        } else if (attached) {
-            result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
-            return result;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
         } else {
-            result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
-            return result;
+            // An empty value names nothing (`--soundfont ""` is no soundfont, not the default).
+            if (attached)
+                value = *attached;
+            else if (i + 1 < args.size())
+                value = args[++i];
+            if (value.empty()) {
+                result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+                return result;
+            }
         }
         spec->apply(result.options, value);
         if (result.options.action != Action::Play) return result;

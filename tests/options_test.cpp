@@ -34,6 +34,8 @@ const CommandLineCase CommandLineCases[] = {
     {"a lone dash is an argument", {"-"}, 2, "", "tavix: unexpected argument '-'\n"},
     {"-- ends the options", {"--"}, std::nullopt, "", ""},
     {"nothing may follow --", {"--", "--help"}, 2, "", "tavix: unexpected argument '--help'\n"},
+    {"an empty soundfont", {"--soundfont", ""}, 2, "", "tavix: option '--soundfont' needs a value (FILE)\n"},
+    {"an empty port", {"--midi-port="}, 2, "", "tavix: option '--midi-port' needs a value (CLIENT:PORT)\n"},
 };
 
 void PrintTo(const CommandLineCase &c, std::ostream *os) { *os << c.name; }
@@ -100,6 +102,9 @@ TEST(Options, TakeTheirValueInEachUsualForm)
         {{"--soundfont"}, nullptr, "option '--soundfont' needs a value (FILE)"},
         {{"--soundfont="}, nullptr, "option '--soundfont' needs a value (FILE)"},
         {{"-f"}, nullptr, "option '--soundfont' needs a value (FILE)"},
+        // An empty value names no file: it is refused, not taken for "the default".
+        {{"--soundfont", ""}, nullptr, "option '--soundfont' needs a value (FILE)"},
+        {{"-f", ""}, nullptr, "option '--soundfont' needs a value (FILE)"},
         {{"--list=now"}, nullptr, "option '--list' takes no value"},
     };
     for (const ValueCase &c : cases) {
