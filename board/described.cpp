@@ -23,7 +23,7 @@ std::string keysOf(Action action)
 }
 
 // The ring runs this far inside a pad's face, along its edges and its two cut corners.
-constexpr double PadRingInset = 4.5;
+constexpr double PadRingInset = 4; // whole pixels: the line lies on pixel edges at scales 1, 1.5 and 2
 
 // A pad's face as the hit map has it (the red one spans pixels 25 to 164 on both axes,
 // with the corners where x + y < 150 and x + y > 288 cut away; the others mirror it about the

@@ -277,7 +277,7 @@ TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
         {m_board.imgStart[0], {194, 170, 28, 28}, {208, 173}},
         {m_board.imgLevel[0], {194, 190, 28, 28}, {219, 204}},
         {m_board.imgPower[0], {194, 150, 28, 28}, {197, 164}},
-        {m_board.lblEmail, {118, 342, 125, 21}, {180, 345}},
+        {m_board.lblEmail, {115, 340, 131, 25}, {180, 343}},
     };
     for (const Case &c : cases) {
         sendKey(m_window, Qt::Key_Tab);

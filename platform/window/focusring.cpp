@@ -18,7 +18,7 @@ QPainterPath ringOf(const forms::Control &control)
 {
     if (!control.Accessible.FocusRing.isEmpty()) return control.Accessible.FocusRing;
     QPainterPath path;
-    path.addRoundedRect(QRectF(control.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    path.addRoundedRect(QRectF(control.rect()).adjusted(-2, -1, 2, 1), 3, 3); // clear of the text
     return path;
 }
 
