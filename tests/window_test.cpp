@@ -227,8 +227,8 @@ TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnCarriesIt)
     }
     sendKey(m_window, Qt::Key_Tab);
     EXPECT_EQ(focused(), order[0]) << "from the link round to the red pad";
-    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), &m_board.lblEmail) << "Shift+Tab: back to the link";
+    sendKey(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), &m_board.lblEmail) << "Shift+Tab, sent as Tab with Shift: back to the link";
     sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
     sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), &m_board.imgLevel[0]);
@@ -255,6 +255,14 @@ TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     QCoreApplication::processEvents();
+    // What the window system shows: the backing store, where a ring not painted over stays.
+    const auto shot = [this] {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(m_window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
     const QImage before = shot();
     const qreal ratio = before.devicePixelRatio();
     const auto changed = [ratio](const QImage &a, const QImage &b) {
