@@ -302,6 +302,11 @@ TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
     sendKey(m_window, Qt::Key_Tab); // back to the red pad: the link's ring is gone
     QCoreApplication::processEvents();
     EXPECT_TRUE(QRect(25, 25, 140, 140).contains(changed(before, shot())));
+    m_board.imgRed[2].Picture = m_board.imgRed[0].Picture; // the pad lights: the ring stays over it
+    m_board.imgRed[2].Refresh();
+    EXPECT_GT(qGray(shot().pixel((QPointF(29, 145) * ratio).toPoint())), 200) << "the ring over the lit red pad";
+    m_board.imgRed[2].Picture = m_board.imgRed[1].Picture;
+    m_board.imgRed[2].Refresh();
 
     QWidget other;
     other.show();
