@@ -118,12 +118,14 @@ TEST(Options, TakeTheirValueInEachUsualForm)
 
 TEST(Options, UsageListsTheTableInAlignedColumns)
 {
-    // The last text is longer than a line: it wraps at 79 columns under its first word.
+    // The last text is longer than a line: it wraps at 79 columns under its first word; the
+    // section's note follows as a paragraph of its own.
     const app::HelpItem keys[] = {{"Space", "start a game"},
         {"1 to 9",
             "choose the level, which is how many notes the sequence grows by each round and so how "
             "many presses win"}};
-    const app::HelpSection sections[] = {{"Keys", keys}};
+    const app::HelpSection sections[] = {{"Keys", keys,
+        "The letters stand for places on the keyboard, whatever the layout, so that the keys lie as the pads do."}};
     const std::string text = app::usageText(ValueTable, sections);
     EXPECT_NE(text.find("\nOptions:\n"
                         "  -f, --soundfont FILE  play with the soundfont FILE\n"
@@ -131,7 +133,10 @@ TEST(Options, UsageListsTheTableInAlignedColumns)
                         "\nKeys:\n"
                         "  Space                 start a game\n"
                         "  1 to 9                choose the level, which is how many notes the sequence\n"
-                        "                        grows by each round and so how many presses win\n"),
+                        "                        grows by each round and so how many presses win\n"
+                        "\n"
+                        "  The letters stand for places on the keyboard, whatever the layout, so that\n"
+                        "  the keys lie as the pads do.\n"),
         std::string::npos)
         << text;
 }
