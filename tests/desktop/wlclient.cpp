@@ -213,7 +213,7 @@ int drag(Client &c, double x, double y, double dx, double dy, int steps)
     org_kde_kwin_fake_input_pointer_motion_absolute(c.fakeInput, wl_fixed_from_double(x), wl_fixed_from_double(y));
     pause(50);
     org_kde_kwin_fake_input_button(c.fakeInput, LeftButton, WL_POINTER_BUTTON_STATE_PRESSED);
-    pause(100);
+    pause(300); // the board asks the compositor for the move on the press: time to take it
     for (int i = 1; i <= steps; ++i) {
         org_kde_kwin_fake_input_pointer_motion_absolute(
             c.fakeInput, wl_fixed_from_double(x + dx * i / steps), wl_fixed_from_double(y + dy * i / steps));
