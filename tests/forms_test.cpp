@@ -126,6 +126,27 @@ TEST(DoEvents, AtTheBoundAWaitingNoteSleepsRatherThanSpins)
     EXPECT_LT(p.host.sleeps, 1000);
 }
 
+// A close that arrived while a handler kept the processor is served before the press queued just
+// ahead of it: that press must not sound after the close arrived.
+TEST(DoEvents, ServesACloseBeforeThePressQueuedJustAheadOfIt)
+{
+    Probe p;
+    int presses = 0;
+    p.form.onPress = [&] {
+        if (++presses == 1) {
+            p.host.spend(50); // busy until 1050, while a press and the close arrive
+            return;
+        }
+        modMidi::PlayNote(36, 1, 127, 100);
+    };
+    p.pressAt(1000);
+    p.pressAt(1020);
+    p.host.at(1030, forms::FormEvent::close());
+    EXPECT_EQ(p.guarded([&] { p.engine.serve(); }), 0);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(p.midi->messages.empty());
+}
+
 TEST(Unload, UnwindsEveryNestedHandler)
 {
     Probe p;

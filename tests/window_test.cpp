@@ -124,6 +124,24 @@ TEST_F(BoardWindow, RefreshShowsChangesAtOnceAndPaintsNothingUnchanged)
     EXPECT_EQ(screen(), before) << "back as it was";
 }
 
+// A control refreshed with the picture it shows paints nothing, even while another control's
+// change waits to be painted; that change is painted by its own refresh.
+TEST_F(BoardWindow, RefreshOfAnUnchangedControlPaintsNothingWhileAnotherChangeWaits)
+{
+    QCoreApplication::processEvents(); // the first paint
+    auto screen = [this] { return QGuiApplication::primaryScreen()->grabWindow(m_window.winId()).toImage(); };
+    const QImage before = screen();
+    PaintCounter counter(m_window);
+    const QRect redFace(80, 80, 40, 40);
+    m_board.imgRed[2].Picture = m_board.imgRed[0].Picture; // waits to be painted
+    m_board.lblLevel[0].Refresh(); // unchanged, and clear of the red pad
+
+    EXPECT_EQ(counter.paints, 0);
+    m_board.imgRed[2].Refresh();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_NE(screen().copy(redFace), before.copy(redFace)) << "the lit pad is on the screen";
+}
+
 TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)
 {
     QTest::mouseMove(&m_window, {150, 352});
