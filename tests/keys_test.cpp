@@ -177,23 +177,72 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
         KeyCase{"CtrlEscape", Qt::Key_Escape, vbCtrlMask, KeyCase::Nothing}),
     [](const auto &row) { return std::string(row.param.name); });
 
-// While a mouse button is held its control owns every press: a key then does nothing, and
-// the held button still gets its click when released.
-TEST(Keys, DoNothingWhileAMouseButtonIsHeld)
+// While a mouse button is held, on a control or on the black that moves the board, its
+// control (or the move) owns every press: a key then does nothing, Escape included, and the
+// held button still gets its click when released. Each case runs its clicks once with keys
+// typed while the button is held and once without: the two runs must be the same.
+struct HeldCase {
+    const char *name;
+    QPoint at; // where the button is held, from 1010 to 1110
+    bool startFirst; // a Start click at 1010 first: the press waits in the turn's silence, queued with its release
+};
+
+std::string heldTrace(const HeldCase &c, bool withKeys)
 {
     TestGame game;
-    const std::uint32_t t = game.now() + 10;
-    game.host.at(t, forms::FormEvent::press(at::Level, forms::vbLeftButton));
-    game.key(t + 50, Qt::Key_Q);
-    game.key(t + 60, Qt::Key_Space);
-    game.host.at(t + 100, forms::FormEvent::release(at::Level, forms::vbLeftButton));
+    const std::uint32_t t = c.startFirst ? 3000 : 1010;
+    if (c.startFirst) game.click(1010, at::Start);
+    game.click(t, c.at, 100);
+    const int keys[] = {Qt::Key_Q, Qt::Key_Space, Qt::Key_L, Qt::Key_Escape};
+    if (withKeys && c.at == at::Black && !c.startFirst) {
+        // Typed while the window moves the board: they reach the queue during the move.
+        game.display.duringMove = [&game, &keys] {
+            for (const int k : keys) game.events.push_back(forms::FormEvent::keyDown(k, 0));
+            game.display.duringMove = nullptr;
+        };
+    } else if (withKeys) {
+        for (std::uint32_t i = 0; i < std::size(keys); ++i) game.key(t + 50 + i, keys[i]);
+    }
     game.run();
-    EXPECT_EQ(game.midiText(), "");
+    const frmTavix &b = *game.board;
+    return game.midiText() + " | level " + std::to_string(b.Level) + " player " + std::to_string(b.PlayerNoteCount) +
+        " ai " + std::to_string(b.AiNoteCount) + " end " + std::to_string(game.endStatus.value_or(-1)) + " at " +
+        std::to_string(game.midi->closes ? game.midi->closeTick : 0) + " moves " +
+        std::to_string(game.display.drags.size());
+}
+
+class HeldButton : public testing::TestWithParam<HeldCase> { };
+
+TEST_P(HeldButton, KeysDoNothingUntilItIsReleased)
+{
+    const std::string plain = inChild([] { return heldTrace(GetParam(), false); });
+    EXPECT_EQ(inChild([] { return heldTrace(GetParam(), true); }), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldButton,
+    testing::Values(HeldCase{"Level", at::Level, false}, HeldCase{"RedPad", at::Red, false},
+        HeldCase{"Power", at::Power, false}, HeldCase{"RedPadInATurn", at::Red, true},
+        HeldCase{"BoardInAMove", at::Black, false}, HeldCase{"BoardMovedAfterItsRelease", at::Black, true}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(Keys, WorkAgainOnceTheButtonIsReleased)
+{
+    TestGame game;
+    game.click(game.now() + 10, at::Level, 100);
+    game.key(game.now() + 50, Qt::Key_Q);
+    game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 0);
     EXPECT_EQ(game.board->Level, 2) << "the held Level button got its click";
     game.key(game.now() + 10, Qt::Key_Q);
     game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 1) << "after the release the keys work again";
+    game.click(game.now() + 10, at::Black, 100);
+    game.run();
+    ASSERT_EQ(game.display.drags.size(), 1u);
+    const std::uint32_t since = game.now();
+    game.key(since + 10, Qt::Key_Q);
+    game.run();
+    EXPECT_EQ(game.midiText(since), noteText(36, since + 10, since + 211)) << "after a move the keys work again";
 }
 
 // A screen reader hears of every pad lighting and going dark, at the moment the note starts and
