@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -145,6 +148,47 @@ TEST(DoEvents, ServesACloseBeforeThePressQueuedJustAheadOfIt)
     EXPECT_EQ(p.guarded([&] { p.engine.serve(); }), 0);
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(p.midi->messages.empty());
+}
+
+// Quick Start clicks from 1010, each nesting the next in its intro, so that the handlers reach
+// the bound and the rest wait in the queue; with `power`, a Power click once all are queued.
+struct QueuedClicks {
+    forms::Engine::Work work;
+    int deepest;
+    std::uint32_t powerAt;
+    std::optional<std::uint32_t> closed;
+};
+
+QueuedClicks serveQueuedClicks(std::uint32_t clicks, bool power)
+{
+    TestGame game;
+    for (std::uint32_t i = 0; i < clicks; ++i) game.click(1010 + 2 * i, at::Start, 1);
+    const std::uint32_t powerAt = 1010 + 2 * clicks + 100;
+    if (power) game.click(powerAt, at::Power);
+    game.run();
+    return {game.engine->work(), game.engine->deepest(), powerAt,
+        game.midi->closes ? std::optional(game.midi->closeTick) : std::nullopt};
+}
+
+// The close rule looks at each queued event about once, however long the queue: the work per
+// served event with thousands queued at the bound is what it is with a hundred, and Power still
+// ends the program as it arrives. TAVIX_QUEUED_CLICKS sets the long queue (8,000 unless set).
+TEST(DoEvents, ALongQueueCostsPerEventWhatAShortOneDoes)
+{
+    const char *value = std::getenv("TAVIX_QUEUED_CLICKS");
+    const std::uint32_t many = value && *value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : 8000;
+    double perEvent[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::uint32_t clicks = i == 0 ? 100 : many;
+        const QueuedClicks drained = serveQueuedClicks(clicks, false);
+        EXPECT_EQ(drained.deepest, forms::Engine::MaxDepth) << clicks;
+        ASSERT_EQ(drained.work.served, 2 * clicks) << "every press and release was served";
+        perEvent[i] = static_cast<double>(drained.work.examined) / static_cast<double>(drained.work.served);
+        const QueuedClicks ended = serveQueuedClicks(clicks, true);
+        EXPECT_EQ(ended.closed, ended.powerAt + 20) << clicks;
+        std::printf("%u clicks: %.2f events examined per event served\n", clicks, perEvent[i]);
+    }
+    EXPECT_LE(perEvent[1], perEvent[0] * 1.1);
 }
 
 TEST(Unload, UnwindsEveryNestedHandler)

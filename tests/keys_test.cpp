@@ -3,13 +3,12 @@
 // The board's keys on the virtual clock: each presses its pad or panel button exactly as a left
 // click in the control's middle does, through the same queue.
 #include "tests/support/gamehelpers.h"
+#include "tests/support/inchild.h"
 
 #include <Qt>
 
 #include <array>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -95,34 +94,6 @@ std::string traceOf(const std::vector<Input> &script, bool byKey)
     return trace + "| level " + std::to_string(b->Level) + " round " + std::to_string(b->RoundNoteCount) + " player " +
         std::to_string(b->PlayerNoteCount) + " ai " + std::to_string(b->AiNoteCount) + " over " +
         std::to_string(static_cast<int>(b->GameOver)) + " end " + std::to_string(game.endStatus.value_or(-1));
-}
-
-// Runs `f` in a child process and gives what it returned: two such runs start from the same
-// state of the random generator, and so draw the same sequences.
-std::string inChild(const std::function<std::string()> &f)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        const std::string out = f();
-        for (std::size_t done = 0; done < out.size();) {
-            const ssize_t n = ::write(pipeFds[1], out.data() + done, out.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
 }
 
 // Nesting and judging are the same by key as by mouse: Start and Level during the intro, pads
