@@ -154,25 +154,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
 // typed while the button is held and once without: the two runs must be the same.
 struct HeldCase {
     const char *name;
-    QPoint at; // where the button is held, from 1010 to 1110
-    bool startFirst; // a Start click at 1010 first: the press waits in the turn's silence, queued with its release
+    QPoint at;
+    std::uint32_t from; // pressed then, keys 150 ms later, released 200 ms later; from 3000 on
+                        // after a Start click at 1010, in its first turn (silence until 3442)
+    QPoint releasedAt;
 };
 
 std::string heldTrace(const HeldCase &c, bool withKeys)
 {
     TestGame game;
-    const std::uint32_t t = c.startFirst ? 3000 : 1010;
-    if (c.startFirst) game.click(1010, at::Start);
-    game.click(t, c.at, 100);
+    if (c.from >= 3000) game.click(1010, at::Start);
+    game.host.at(c.from, forms::FormEvent::press(c.at, forms::vbLeftButton));
+    game.host.at(c.from + 200, forms::FormEvent::release(c.releasedAt, forms::vbLeftButton));
     const int keys[] = {Qt::Key_Q, Qt::Key_Space, Qt::Key_L, Qt::Key_Escape};
-    if (withKeys && c.at == at::Black && !c.startFirst) {
+    if (withKeys && c.at == at::Black && c.from < 3000) {
         // Typed while the window moves the board: they reach the queue during the move.
         game.display.duringMove = [&game, &keys] {
             for (const int k : keys) game.events.push_back(forms::FormEvent::keyDown(k, 0));
             game.display.duringMove = nullptr;
         };
     } else if (withKeys) {
-        for (std::uint32_t i = 0; i < std::size(keys); ++i) game.key(t + 50 + i, keys[i]);
+        for (std::uint32_t i = 0; i < std::size(keys); ++i) game.key(c.from + 150 + i, keys[i]);
     }
     game.run();
     const frmTavix &b = *game.board;
@@ -191,9 +193,13 @@ TEST_P(HeldButton, KeysDoNothingUntilItIsReleased)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldButton,
-    testing::Values(HeldCase{"Level", at::Level, false}, HeldCase{"RedPad", at::Red, false},
-        HeldCase{"Power", at::Power, false}, HeldCase{"RedPadInATurn", at::Red, true},
-        HeldCase{"BoardInAMove", at::Black, false}, HeldCase{"BoardMovedAfterItsRelease", at::Black, true}),
+    testing::Values(HeldCase{"Level", at::Level, 1010, at::Level}, HeldCase{"RedPad", at::Red, 1010, at::Red},
+        HeldCase{"Power", at::Power, 1010, at::Power}, HeldCase{"OutsideTheOctagon", {5, 5}, 1010, {5, 5}},
+        HeldCase{"RedPadInATurn", at::Red, 3000, at::Red},
+        // Pressed in the turn's note, released outside in the silence after it (until 3844).
+        HeldCase{"PowerReleasedOutsideInATurn", at::Power, 3500, at::Red},
+        HeldCase{"BoardInAMove", at::Black, 1010, at::Black},
+        HeldCase{"BoardMovedAfterItsRelease", at::Black, 3000, at::Black}),
     [](const auto &row) { return std::string(row.param.name); });
 
 TEST(Keys, WorkAgainOnceTheButtonIsReleased)
@@ -214,6 +220,18 @@ TEST(Keys, WorkAgainOnceTheButtonIsReleased)
     game.key(since + 10, Qt::Key_Q);
     game.run();
     EXPECT_EQ(game.midiText(since), noteText(36, since + 10, since + 211)) << "after a move the keys work again";
+}
+
+// A move's release queued before the move began frees the keys typed after it.
+TEST(Keys, ActWhenTypedAfterTheReleaseOfAMoveStillQueued)
+{
+    TestGame game;
+    game.click(1010, at::Start);
+    game.click(3000, at::Black, 20); // in the first turn's silence: queued with its release until 3442
+    game.key(3030, Qt::Key_L);
+    game.run();
+    ASSERT_EQ(game.display.drags, (std::vector<std::uint32_t>{3442}));
+    EXPECT_EQ(game.board->Level, 2);
 }
 
 // A screen reader hears of every pad lighting and going dark, at the moment the note starts and

@@ -53,6 +53,14 @@ const QuitCase quitCases[] = {
             g.host.at(InTurnDelay, forms::FormEvent::close());
         },
         InTurnDelay},
+    {"PowerClickWithAStrayRightReleaseBetween",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.host.at(InTurnDelay, forms::FormEvent::press(at::Power, forms::vbLeftButton));
+            g.host.at(InTurnDelay + 5, forms::FormEvent::release(at::Red, forms::vbRightButton));
+            g.host.at(InTurnDelay + 10, forms::FormEvent::release(at::Power, forms::vbLeftButton));
+        },
+        InTurnDelay + 10},
     {"PowerPressedInANoteReleasedInTheDelayAfterIt",
         [](TestGame &g) {
             g.click(1010, at::Start);
