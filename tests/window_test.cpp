@@ -125,7 +125,7 @@ TEST_F(BoardWindow, RefreshShowsChangesAtOnceAndPaintsNothingUnchanged)
 }
 
 // A control refreshed with the picture it shows paints nothing, even while another control's
-// change waits to be painted; that change is painted by its own refresh.
+// change waits to be painted; each change is painted by its own refresh, whatever changed since.
 TEST_F(BoardWindow, RefreshOfAnUnchangedControlPaintsNothingWhileAnotherChangeWaits)
 {
     QCoreApplication::processEvents(); // the first paint
@@ -140,6 +140,15 @@ TEST_F(BoardWindow, RefreshOfAnUnchangedControlPaintsNothingWhileAnotherChangeWa
     m_board.imgRed[2].Refresh();
     EXPECT_EQ(counter.paints, 1);
     EXPECT_NE(screen().copy(redFace), before.copy(redFace)) << "the lit pad is on the screen";
+
+    // Changed first, refreshed after another control changed: still painted.
+    const QImage lit = screen();
+    const QRect level(152, 192, 45, 17);
+    m_board.lblLevel[0].Caption = "Level 2";
+    m_board.imgRed[2].Picture = m_board.imgRed[1].Picture;
+    m_board.lblLevel[0].Refresh();
+    EXPECT_EQ(counter.paints, 2);
+    EXPECT_NE(screen().copy(level), lit.copy(level)) << "the new caption is on the screen";
 }
 
 TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)
