@@ -150,6 +150,45 @@ TEST(DoEvents, ServesACloseBeforeThePressQueuedJustAheadOfIt)
     EXPECT_TRUE(p.midi->messages.empty());
 }
 
+// What the dispatcher keeps about a queued event rests on its serial number staying its own
+// while it waits, whatever is taken from the front or the middle or pushed at the front.
+TEST(EventQueue, EachEventKeepsItsSerialAndItsCountWhileItWaits)
+{
+    using forms::FormEvent;
+    forms::EventQueue q;
+    q.push_back(FormEvent::press({1, 1}, forms::vbLeftButton));
+    q.push_back(FormEvent::release({2, 2}, forms::vbLeftButton));
+    q.push_back(FormEvent::close());
+    const auto release = q.serialAt(1), close = q.serialAt(2);
+    q.pushFront(FormEvent::release({3, 3}, forms::vbLeftButton));
+    EXPECT_EQ(q[q.indexOf(release)].pos, QPointF(2, 2));
+    EXPECT_EQ(q[q.indexOf(close)].kind, FormEvent::Kind::Close);
+    q.takeFront();
+    q.takeFront();
+    EXPECT_EQ(q[q.indexOf(release)].pos, QPointF(2, 2));
+    EXPECT_TRUE(q.holdsLeftRelease());
+    EXPECT_TRUE(q.holdsClose());
+    q.takeFront();
+    EXPECT_FALSE(q.holdsLeftRelease()) << "every left release taken";
+    EXPECT_EQ(q.frontSerial(), close);
+    q.push_back(FormEvent::release({4, 4}, forms::vbLeftButton));
+    q.push_back(FormEvent::release({5, 5}, forms::vbLeftButton));
+    const auto renumbered = q.renumberings();
+    EXPECT_EQ(q.takeAt(2).pos, QPointF(5, 5));
+    EXPECT_EQ(q.renumberings(), renumbered) << "the last one taken: no event after it moved";
+    EXPECT_EQ(q.takeAt(0).kind, FormEvent::Kind::Close);
+    q.push_back(FormEvent::close());
+    EXPECT_EQ(q.takeAt(0).pos, QPointF(4, 4));
+    EXPECT_EQ(q.renumberings(), renumbered) << "taken from the front: the others keep their serials";
+    q.push_back(FormEvent::press({6, 6}, forms::vbLeftButton));
+    q.push_back(FormEvent::release({7, 7}, forms::vbLeftButton));
+    EXPECT_EQ(q.takeAt(1).pos, QPointF(6, 6));
+    EXPECT_EQ(q.renumberings(), renumbered + 1) << "taken from the middle: the ones after it moved up";
+    EXPECT_TRUE(q.holdsClose());
+    EXPECT_TRUE(q.holdsLeftRelease());
+    EXPECT_EQ(q.size(), 2u);
+}
+
 // Quick Start clicks from 1010, each nesting the next in its intro, so that the handlers reach
 // the bound and the rest wait in the queue; with `power`, a Power click once all are queued.
 struct QueuedClicks {

@@ -213,7 +213,8 @@ TEST(Keys, WorkAgainOnceTheButtonIsReleased)
     game.key(game.now() + 10, Qt::Key_Q);
     game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 1) << "after the release the keys work again";
-    game.click(game.now() + 10, at::Black, 100);
+    // The window keeps a move's release to itself: only the press reaches the queue.
+    game.host.at(game.now() + 10, forms::FormEvent::press(at::Black, forms::vbLeftButton));
     game.run();
     ASSERT_EQ(game.display.drags.size(), 1u);
     const std::uint32_t since = game.now();

@@ -34,9 +34,9 @@ FormEvent EventQueue::takeAt(std::size_t i)
 {
     if (i == 0) return takeFront();
     const FormEvent e = m_events[i];
+    if (i + 1 < m_events.size()) ++m_renumberings; // the events after it move up
     m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(i));
     count(e, false);
-    ++m_renumberings;
     return e;
 }
 

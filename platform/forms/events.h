@@ -70,7 +70,7 @@ public:
 
     // The engine's side.
     FormEvent takeFront();
-    FormEvent takeAt(std::size_t i); // from the middle: later events take new serial numbers
+    FormEvent takeAt(std::size_t i); // the events after it take new serial numbers
     void pushFront(const FormEvent &e); // the next to be served
     Serial serialAt(std::size_t i) const { return m_front + i; }
     std::size_t indexOf(Serial s) const { return static_cast<std::size_t>(s - m_front); }
