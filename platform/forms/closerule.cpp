@@ -10,7 +10,7 @@ namespace {
 
 const Control *standsFor(const FormEvent &e, Form &form)
 {
-    if (e.kind == FormEvent::Kind::Key) return form.keyTarget(e.key, e.shift);
+    if (e.kind == FormEvent::Kind::Key) return form.keyTarget(e);
     if (e.kind == FormEvent::Kind::Activate) return e.target;
     return nullptr;
 }

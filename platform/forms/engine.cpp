@@ -177,7 +177,7 @@ void Engine::clickNow(const FormEvent &press, const FormEvent &release)
 
 const Control *Engine::standsFor(const FormEvent &e) const
 {
-    if (e.kind == FormEvent::Kind::Key) return m_form->keyTarget(e.key, e.shift);
+    if (e.kind == FormEvent::Kind::Key) return m_form->keyTarget(e);
     if (e.kind == FormEvent::Kind::Activate) return e.target;
     return nullptr;
 }
