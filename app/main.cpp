@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "app/singleboard.h"
 #include "app/soundoutput.h"
+#include "app/themechoice.h"
+#include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/midi/midiout.h"
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+    const art::Theme *theme = nullptr;
+    if (const auto status = app::chooseTheme(options, app::settingsFile(), theme, std::cout, std::cerr)) return *status;
     if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) return *status;
     preferX11();
     const auto application = window::openApplication(argc, argv);
@@ -52,8 +56,9 @@ int main(int argc, char *argv[])
     window::DesktopShell desktop;
     platform::setShell(&desktop);
 
-    auto board = std::make_unique<frmTavix>();
+    auto board = std::make_unique<frmTavix>(*theme);
     window::FormWindow boardWindow(*board, events);
+    if (theme->softOutline) boardWindow.softenOutline();
     forms::Engine engine(events, host, boardWindow);
     single.listen([&boardWindow] { boardWindow.bringToFront(); });
     const int status = engine.run(std::move(board));

@@ -29,10 +29,15 @@ constexpr OptionSpec Table[] = {
         [](Options &o, std::string_view port) { o.midiPort = port; }},
     {"--list-midi-ports", 0, "", "list the ALSA sequencer ports that take notes and exit",
         [](Options &o, std::string_view) { o.action = Action::ListMidiPorts; }},
+    {"--theme", 0, "NAME", "draw the board in this theme: classic (the default), modern or high-contrast",
+        [](Options &o, std::string_view name) { o.theme = name; }},
+    {"--list-themes", 0, "", "list the board's themes and exit",
+        [](Options &o, std::string_view) { o.action = Action::ListThemes; }},
 };
 
-constexpr HelpItem SoundItems[] = {
+constexpr HelpItem SettingItems[] = {
     {"[sound] soundfont=FILE", "the soundfont when --soundfont is not given"},
+    {"[board] theme=NAME", "the board's theme when --theme is not given"},
 };
 
 // The board's keys (board/keys.cpp); each does what a left click in the middle of its pad or
@@ -48,7 +53,7 @@ constexpr HelpItem Keys[] = {
 // Further lines of --help and sections of the manual page.
 constexpr std::array Sections{
     HelpSection{"Keys", Keys},
-    HelpSection{"Settings in ~/.config/tavix/tavix.conf", SoundItems},
+    HelpSection{"Settings in ~/.config/tavix/tavix.conf", SettingItems},
 };
 
 // The left column of an option's line in --help: "-h, --help" or "    --soundfont FILE".
@@ -198,7 +203,8 @@ std::optional<int> handleCommandLine(
     case Action::Help: out << usageText(); break;
     case Action::Version: out << versionText(); break;
     case Action::Play:
-    case Action::ListMidiPorts: return std::nullopt; // both need the sound output
+    case Action::ListMidiPorts:
+    case Action::ListThemes: return std::nullopt; // answered with the settings read
     }
     if (!out.flush()) {
         err << "tavix: cannot write to the standard output\n";

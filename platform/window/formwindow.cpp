@@ -6,6 +6,7 @@
 #include "platform/window/formaccessible.h"
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
+#include "platform/window/softoutline.h"
 #include "platform/window/x11.h"
 
 #include <QAccessible>
@@ -140,9 +141,25 @@ void FormWindow::hide()
     if (!m_destroyed) QWidget::hide();
 }
 
+void FormWindow::softenOutline()
+{
+    if (m_maskClips) {
+        if (!x11Compositing()) return; // a translucent window would show black round the board
+        m_maskClips = false;
+        m_inputShapeOnly = true;
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    m_softOutline = true;
+}
+
 void FormWindow::applyRegion(const QRegion &outline)
 {
-    setMask(outline);
+    if (m_inputShapeOnly)
+        setX11InputShape(*this, outline); // the painting is clipped to the outline below
+    else
+        setMask(outline);
+    if (m_softOutline) m_smoothEdge = smoothOutline(outline);
     m_stale &= outline;
 }
 
@@ -172,6 +189,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
     // the mask clips already, the plain rectangles of the repaint are blitted whole.
     if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
     m_painter.paint(painter, m_form);
+    if (!m_smoothEdge.isEmpty()) clearOutside(painter, m_smoothEdge, event->rect());
     m_stale -= event->region();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRegion>
 #include <QWidget>
 
@@ -40,6 +41,12 @@ public:
     void moveWithPointer() override;
     void accessibleChanged(const forms::Control &control, forms::AccessibleChange what) override;
 
+    // Draws the outline's edge smoothly (softoutline.h) where the window can be translucent: on
+    // Wayland, and on X11 where a compositing manager runs; elsewhere the edge stays whole
+    // pixels. Presses count within the outline's pixels exactly either way. Before the form loads.
+    void softenOutline();
+    bool softOutline() const { return m_softOutline; }
+
     // Raises the window and asks for the keyboard focus (another launch of the program).
     void bringToFront();
     // Presses the control as a left click in its middle would, through the form engine's queue.
@@ -69,6 +76,9 @@ private:
     forms::EventQueue &m_events;
     bool m_shownOnce = false;
     bool m_maskClips = false; // the window system clips drawing to the mask (X11)
+    bool m_softOutline = false;
+    bool m_inputShapeOnly = false; // X11 with a compositor: the outline shapes input, not drawing
+    QPolygonF m_smoothEdge; // the outline's smooth edge, for a soft outline
     // What changed since the window last painted it: all of it until the first paint.
     QRegion m_stale;
     FormPainter m_painter;
