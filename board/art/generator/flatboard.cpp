@@ -36,6 +36,11 @@ QPolygonF face(double grow)
     return QPolygonF({{124.5 - d, lo}, {hi, lo}, {hi, 124.5 - d}, {124.5 - d, hi}, {lo, hi}, {lo, 124.5 - d}});
 }
 
+// The link's plate along the bottom edge, under the text's rows 345 to 358 (boardshape.cpp's
+// linkPlateDistance, without its cut corners): flush with the frame and in its colour, so that
+// neither a lit face's glow nor a rim runs under the text.
+const QRectF LinkPlate(QPointF(117.5, 344.5), QPointF(250.5, 358.5));
+
 // The hub plate round the centre (boardshape.cpp's plateDistance), grown by `grow`.
 QPolygonF plate(double grow)
 {
@@ -106,7 +111,7 @@ void paintModern(QPainter &painter, bool lit)
     frame.setColorAt(0.0, QColor(58, 62, 70));
     frame.setColorAt(1.0, QColor(36, 38, 43));
     painter.setBrush(frame);
-    painter.drawPolygon(octagon(1.5));
+    painter.drawPolygon(octagon(1.0));
     // A faint line of light along the edge, brighter at the top.
     QLinearGradient edge(0, 0, 0, 2 * Axis);
     edge.setColorAt(0.0, QColor(255, 255, 255, 60));
@@ -124,6 +129,8 @@ void paintModern(QPainter &painter, bool lit)
         paintModernFace(painter, pad, lit);
         painter.restore();
     }
+    painter.setBrush(frame);
+    painter.drawRect(LinkPlate);
     painter.setBrush(QColor(30, 32, 37));
     painter.drawPolygon(plate(1.0));
     painter.setBrush(QColor(48, 51, 58));
@@ -172,7 +179,7 @@ void paintPattern(QPainter &painter, Pad pad, const FaceTones &tones)
 void paintHighContrast(QPainter &painter, bool lit)
 {
     painter.setBrush(QColor(0, 0, 0));
-    painter.drawPolygon(octagon(1.5));
+    painter.drawPolygon(octagon(1.0));
     const QPen white(QColor(255, 255, 255), 2.0);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(white);
@@ -187,6 +194,9 @@ void paintHighContrast(QPainter &painter, bool lit)
         paintPattern(painter, pad, faceTones(Look::HighContrast, pad, lit));
         painter.restore();
     }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawRect(LinkPlate);
     painter.setPen(white);
     painter.setBrush(QColor(0, 0, 0));
     painter.drawPolygon(plate(-1.0));
