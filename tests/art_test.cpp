@@ -14,9 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPolygon>
 #include <QRegion>
-#include <QXmlStreamReader>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -1053,23 +1054,61 @@ TEST(DesktopIcons, IncludeTheWindowsIcons)
     }
 }
 
-// The scalable icon is an SVG document of 512 x 512 that draws the four pads' colours.
-TEST(DesktopIcons, ScalableIconIsAnSvgOfTheBoard)
+// The scalable icon draws what the 512 px icon shows, in flat shapes where the icon is the board's
+// own chrome and chequer. Rendered at 512 and both averaged down to 64 px (so that the chequer and
+// the chrome's relief turn into their mean colours), the two differ by at most 10 % RMS over their
+// premultiplied channels, and by less than half of full scale in any channel of any opaque pixel:
+// a part left out, moved by a few pixels or drawn in another pad's colour goes past either.
+TEST(DesktopIcons, ScalableIconRendersAsTheLargestIcon)
 {
-    QFile file(QStringLiteral(TAVIX_ICON_DIR "/scalable.svg"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    QXmlStreamReader xml(text);
-    ASSERT_TRUE(xml.readNextStartElement());
-    EXPECT_EQ(xml.name(), QLatin1String("svg"));
-    EXPECT_EQ(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
-    EXPECT_EQ(xml.attributes().value(QLatin1String("viewBox")), QLatin1String("0 0 512 512"));
-    int paths = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("path")) ++paths;
+    QSvgRenderer svg(QStringLiteral(TAVIX_ICON_DIR "/scalable.svg"));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 512, 512));
+    QImage rendered(512, 512, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    {
+        QPainter painter(&rendered);
+        svg.render(&painter);
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GE(paths, 9) << "frame, four faces, hub and jewels";
+    const QImage icon =
+        QImage(QStringLiteral(TAVIX_ICON_DIR "/512.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(icon.size(), QSize(512, 512));
+    const auto small = [](const QImage &image) { // the mean of each block of 8 x 8 pixels
+        QImage out(64, 64, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                int sum[4] = {0, 0, 0, 0};
+                for (int j = 0; j < 8; ++j) {
+                    for (int i = 0; i < 8; ++i) {
+                        const QRgb p = image.pixel(8 * x + i, 8 * y + j);
+                        sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
+                    }
+                }
+                out.setPixel(x, y, qRgba(sum[0] / 64, sum[1] / 64, sum[2] / 64, sum[3] / 64));
+            }
+        }
+        return out;
+    };
+    const QImage a = small(rendered), b = small(icon);
+    double squares = 0.0;
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d[4] = {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)};
+            for (const int v : d) squares += v * v;
+            // Away from the edge: both fully opaque.
+            if (qAlpha(p) == 255 && qAlpha(q) == 255) {
+                for (const int v : d) {
+                    if (std::abs(v) > worst) worst = std::abs(v), worstAt = QPoint(x, y);
+                }
+            }
+        }
+    }
+    const double rms = std::sqrt(squares / (64 * 64 * 4)) / 255.0;
+    EXPECT_LE(rms, 0.10);
+    EXPECT_LT(worst, 128) << "at " << worstAt.x() << ", " << worstAt.y();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "flatparts.h"
 #include "jewel.h"
 #include "linkcursor.h"
+#include "miniature.h"
 #include "vectoricon.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ int main(int argc, char **argv)
     for (const int size : {16, 22, 24, 32})
         ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawBoardIcon(size)) && ok;
     for (const int size : {48, 64, 128, 256, 512})
-        ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawVectorIcon(size)) && ok;
+        ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawBoardMiniature(size)) && ok;
     ok = writeFile(icons, "scalable.svg", artgen::vectorIconSvg()) && ok;
     return ok ? 0 : 1;
 }
