@@ -544,9 +544,10 @@ TEST_P(ThemeArt, NeighboursAgreeOnTheSharedColumnAndRow)
 
 // A set drawn at 2 or 3 is the scale-1 picture, only sharper: averaged down to logical pixels it
 // stays close to it everywhere but along the edges the finer grid moves.
-TEST_P(ThemeArt, SharperSetsLookLikeTheirPictureAtScaleOne)
+class SharperSet : public ThemeArt { };
+
+TEST_P(SharperSet, LooksLikeItsPictureAtScaleOne)
 {
-    if (scale() == 1) GTEST_SKIP() << "the pictures themselves";
     for (const PadCase &c : PadCases) {
         for (const bool lit : {false, true}) {
             const QImage one = stored(theme(), padFile(c.pad, lit), 1), set = pad(c.pad, lit);
@@ -679,6 +680,16 @@ std::string lookName(const Look &look)
 
 INSTANTIATE_TEST_SUITE_P(
     Themes, ThemeArt, ::testing::ValuesIn(looks()), [](const auto &row) { return lookName(row.param); });
+
+std::vector<Look> sharperLooks()
+{
+    std::vector<Look> all = looks();
+    std::erase_if(all, [](const Look &look) { return look.scale == 1; });
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, SharperSet, ::testing::ValuesIn(sharperLooks()), [](const auto &row) { return lookName(row.param); });
 
 // ---------------------------------------------------------------------------------------------
 // High contrast: the four pads told apart by colour for every kind of colour blindness, and by
