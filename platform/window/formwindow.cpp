@@ -144,9 +144,10 @@ void FormWindow::hide()
 void FormWindow::softenOutline()
 {
     if (m_maskClips) {
-        if (!x11Compositing()) return; // a translucent window would show black round the board
-        m_maskClips = false;
-        m_inputShapeOnly = true;
+        // The X shape still cuts the window to the outline's pixels; the compositor blends the
+        // edge pixels, which are translucent now. Without one a translucent window would show
+        // black where it is clear.
+        if (!x11Compositing()) return;
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         setAttribute(Qt::WA_TranslucentBackground);
     }
@@ -155,10 +156,7 @@ void FormWindow::softenOutline()
 
 void FormWindow::applyRegion(const QRegion &outline)
 {
-    if (m_inputShapeOnly)
-        setX11InputShape(*this, outline); // the painting is clipped to the outline below
-    else
-        setMask(outline);
+    setMask(outline);
     if (m_softOutline) m_smoothEdge = smoothOutline(outline);
     m_stale &= outline;
 }

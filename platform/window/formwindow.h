@@ -77,7 +77,6 @@ private:
     bool m_shownOnce = false;
     bool m_maskClips = false; // the window system clips drawing to the mask (X11)
     bool m_softOutline = false;
-    bool m_inputShapeOnly = false; // X11 with a compositor: the outline shapes input, not drawing
     QPolygonF m_smoothEdge; // the outline's smooth edge, for a soft outline
     // What changed since the window last painted it: all of it until the first paint.
     QRegion m_stale;

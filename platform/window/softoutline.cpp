@@ -6,9 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QWidget>
 
-#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -16,7 +14,6 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace window {
 namespace {
@@ -46,20 +43,6 @@ bool x11Compositing()
     const bool owned = owner && owner->owner != XCB_WINDOW_NONE;
     std::free(owner);
     return owned;
-}
-
-void setX11InputShape(QWidget &window, const QRegion &outline)
-{
-    xcb_connection_t *c = connection();
-    if (!c) return;
-    std::vector<xcb_rectangle_t> rects;
-    for (const QRect &r : outline) {
-        rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
-            static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
-    }
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-        static_cast<xcb_window_t>(window.winId()), 0, 0, static_cast<std::uint32_t>(rects.size()), rects.data());
-    xcb_flush(c);
 }
 
 QPolygonF smoothOutline(const QRegion &outline)

@@ -7,21 +7,17 @@
 
 class QPainter;
 class QRegion;
-class QWidget;
 
 namespace window {
 
-// An outline drawn with an alpha edge: the window is translucent, the pixels the outline's edge
-// crosses are as opaque as the share of them it covers, and the input region stays the outline's
-// pixels exactly.
+// An outline drawn with an alpha edge: the window is translucent, and the outline's edge pixels
+// are as opaque as the share of them that its smooth edge covers. The smooth edge runs inside
+// the outline's pixels, so the window's shape (and with it the input region) stays the
+// outline's pixels exactly; only where those pixels lie is anything blended.
 
 // Whether the X11 desktop blends translucent windows: a compositing manager holds the screen's
 // _NET_WM_CM_Sn selection. Without one a translucent window shows black where it is clear.
 bool x11Compositing();
-
-// Takes input on the X11 window only within `outline`, leaving its drawing unclipped (an X shape
-// of the input kind; the bounding shape Qt's masks set also clips drawing to whole pixels).
-void setX11InputShape(QWidget &window, const QRegion &outline);
 
 // The smooth edge of an outline region of one run of pixels a row (a convex polygon's, made
 // as polygon fills make it): through the middles of its edge pixels, so that a 45-degree side
