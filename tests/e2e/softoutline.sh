@@ -13,7 +13,12 @@ e2e_init softoutline "${1:-}"
 e2e_start_x
 xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
 track_pid $!
-sleep 1 # it takes the compositing selection at once; the board asks for it when it starts
+# xcompmgr draws no root picture (black); a grey window over the whole screen stands for the
+# desktop, so that a blend differs from a black edge.
+convert -size "${SCREEN_W}x${SCREEN_H}" xc:'#808080' "$E2E_TMP/backdrop.png"
+display -immutable -geometry +0+0 "$E2E_TMP/backdrop.png" >/dev/null 2>&1 &
+track_pid $!
+sleep 1 # the compositing selection taken and the backdrop mapped before the board asks
 e2e_start_pulse
 
 # rgb FILE X Y: the pixel as three numbers.
@@ -50,7 +55,7 @@ for theme in modern high-contrast classic; do
     root=$(rgb "$shot" $((WX + 57)) $((WY + 58)))
     edge=$(rgb "$shot" $((WX + 58)) $((WY + 58)))
     inside=$(rgb "$shot" $((WX + 60)) $((WY + 58)))
-    # The desktop as the compositor draws it (xcompmgr paints no root picture: black).
+    # The backdrop, wherever the window manager put it.
     [[ $root == "$(rgb "$shot" $((WX + 10)) $((WY + 10)))" ]] ||
         fail "$theme: the desktop expected outside the octagon, found $root"
     if [[ $theme == classic ]]; then
