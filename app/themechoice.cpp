@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/themechoice.h"
 
+#include "app/echo.h"
+#include "app/settingsfile.h"
 #include "board/art/theme.h"
-
-#include <QSettings>
-#include <QString>
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 namespace app {
 
@@ -26,9 +26,12 @@ std::optional<int> chooseTheme(
     std::string name = options.theme;
     std::string origin;
     if (name.empty()) {
-        const QSettings stored(QString::fromStdString(settings), QSettings::IniFormat);
-        name = stored.value(QStringLiteral("board/theme")).toString().trimmed().toStdString();
-        if (!name.empty()) origin = ", chosen by the setting theme in " + settings;
+        // The sound's choice reads the file as well unless the command line chose the sound, and
+        // then says why a file is not read: said here only when it is not said there.
+        std::ostringstream unsaid;
+        const bool soundReads = options.soundFont.empty() && options.midiPort.empty();
+        name = readSettings(settings, soundReads ? unsaid : err).theme;
+        if (!name.empty()) origin = ", chosen by the setting theme in " + echo(settings);
     }
     if (name.empty()) {
         theme = &art::classicTheme();
@@ -36,7 +39,7 @@ std::optional<int> chooseTheme(
     }
     theme = art::findTheme(name);
     if (!theme) {
-        err << "tavix: there is no theme '" << name << "'" << origin << " (tavix --list-themes lists them)\n";
+        err << "tavix: there is no theme '" << echo(name) << "'" << origin << " (tavix --list-themes lists them)\n";
         return 1;
     }
     return std::nullopt;

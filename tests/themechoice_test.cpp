@@ -75,6 +75,30 @@ TEST_F(ThemeChoice, TheCommandLineComesFirstThenTheSettingThenClassic)
     }
 }
 
+// A name from outside is repeated on one line; a settings file that cannot be read is said once,
+// here when the sound is chosen on the command line (and the sound's choice reads no file), else
+// by the sound's choice.
+TEST_F(ThemeChoice, SaysWhatIsWrongOnceAndOnOneLine)
+{
+    const art::Theme *theme = nullptr;
+    std::ostringstream out, err;
+    app::Options options;
+    options.theme = "dark\nred";
+    EXPECT_EQ(app::chooseTheme(options, settings(nullptr), theme, out, err), 1);
+    EXPECT_EQ(err.str(), "tavix: there is no theme 'dark?red' (tavix --list-themes lists them)\n");
+
+    const std::string folder = m_dir.string(); // a settings "file" that is a folder
+    for (const bool soundChosen : {false, true}) {
+        SCOPED_TRACE(soundChosen ? "--soundfont given" : "nothing chosen");
+        app::Options o;
+        if (soundChosen) o.soundFont = "x.sf2";
+        std::ostringstream said;
+        EXPECT_FALSE(app::chooseTheme(o, folder, theme, out, said).has_value());
+        EXPECT_EQ(theme, &art::classicTheme());
+        EXPECT_EQ(said.str().find("ignoring the settings file") != std::string::npos, soundChosen) << said.str();
+    }
+}
+
 TEST_F(ThemeChoice, ListThemesNamesEveryThemeOnALineOfItsOwn)
 {
     const char *argv[] = {"tavix", "--list-themes", "--theme", "bogus"}; // the list ends the reading
