@@ -518,7 +518,7 @@ struct ThemedBoard {
     explicit ThemedBoard(const art::Theme &theme) : board(theme)
     {
         if (theme.softOutline) window.softenOutline();
-        engine.load(board);
+        engine.Load(board);
     }
     QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
