@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "app/singleboard.h"
 #include "app/soundoutput.h"
+#include "app/themechoice.h"
+#include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/window/application.h"
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+    const art::Theme *theme = nullptr;
+    if (const auto status = app::chooseTheme(options, app::settingsFile(), theme, std::cout, std::cerr)) return *status;
     if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) {
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
@@ -44,8 +48,9 @@ int main(int argc, char *argv[])
     window::DesktopShell desktop;
     platform::setShell(&desktop);
 
-    auto board = std::make_unique<frmTavix>();
+    auto board = std::make_unique<frmTavix>(*theme);
     window::FormWindow boardWindow(*board, events);
+    if (theme->softOutline) boardWindow.softenOutline();
     forms::Engine engine(events, host, boardWindow);
     if (handOver == app::SingleBoard::HandOver::NoBoard) {
         single.listen([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); });
