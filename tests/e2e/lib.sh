@@ -555,7 +555,8 @@ e2e_x11_desktop_cell() {
     wait_for 3 has_focus "$WIN" || fail "$cell: the board should have the keys as it appears"
 
     # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
-    # picture set for the scale has them, pixel for pixel, in what the window holds.
+    # picture set for the scale has them, pixel for pixel, in what the window holds; at 1.5 the
+    # red pad drawn from the 2x set.
     local scale=$((dpi / 96)) crisp=
     if (( dpi % 96 == 0 )); then
         local set=red_unlit.png differ
@@ -568,6 +569,10 @@ e2e_x11_desktop_cell() {
         differ=$(compare -metric AE "$E2E_TMP/cell-screen.png" "$E2E_TMP/cell-set.png" null: 2>&1)
         [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
         crisp=", the window holds $set pixel for pixel"
+    elif (( dpi == 144 )); then
+        import -window "$WIN" "$E2E_TMP/cell.png" 2>/dev/null
+        pad_from_larger "$E2E_TMP/cell.png" "$cell"
+        crisp=", the red pad $PAD_SEEN"
     fi
 
     # The black cross at (184, 100) logical, moved by 60, 40 device pixels.
@@ -702,4 +707,25 @@ pad_exact() {
     read -r _ _ _ differ _ <<<"$out"
     [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ at best ($out)"
     PAD_SEEN="$set pixel for pixel"
+}
+
+# At a device pixel ratio of 1.5, the red pad drawn from the 2x set scaled down, not from the 1x
+# set scaled up: pad_from_larger SHOT CELL, SHOT in device pixels, the board anywhere in it.
+# The block is the pad's upper right, its rim and the edge of its face (logical 130..183 x
+# 0..89), where the two sets differ most (their scaled blocks differ by a root mean square of
+# about 9.7 levels; on the face alone, whose pattern the 2x set only doubles, by 1.7).
+# padlook.py --scaled gives the root mean square difference (levels 0..255) between the shot's
+# block and each set scaled to 1.5 with bilinear sampling, at the nearest start within a pixel.
+# That to the 2x set must be at most 10 and at most half that to the 1x set. Sets PAD_SEEN.
+pad_from_larger() {
+    local shot=$1 cell=$2 art=$E2E_DIR/../../board/art out down up
+    convert "$shot" -alpha off -depth 8 "ppm:$E2E_TMP/look.ppm" || fail "$cell: cannot read the screenshot $shot"
+    convert "$art/red_unlit.png" -alpha off -depth 8 "ppm:$E2E_TMP/set1.ppm" &&
+        convert "$art/red_unlit@2x.png" -alpha off -depth 8 "ppm:$E2E_TMP/set2.ppm" || fail "$cell: cannot read the sets"
+    out=$("$E2E_PY" "$E2E_DIR/padlook.py" --scaled 1.5 130 0 54 90 "$E2E_TMP/look.ppm" "$E2E_TMP/set2.ppm" \
+        "$E2E_TMP/set1.ppm") || fail "$cell: padlook.py failed"
+    down=$(awk 'NR == 1 { print $2 }' <<<"$out") up=$(awk 'NR == 2 { print $2 }' <<<"$out")
+    awk -v d="$down" -v u="$up" 'BEGIN { exit !(d <= 10 && 2 * d <= u) }' ||
+        fail "$cell: the red pad should be drawn from the 2x set: its difference to that set scaled down is $down, to the 1x set scaled up $up"
+    PAD_SEEN="drawn from the 2x set (difference $down to it scaled down, $up to the 1x set scaled up)"
 }

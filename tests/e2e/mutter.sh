@@ -9,8 +9,8 @@
 # that brings the board back to the front over another window, Escape ending it with status 0.
 # On native Wayland (with Xwayland at 1, without it at 2 and 1.5) mutter places the board itself;
 # a second launch started with a launcher's activation token brings it to the front with the
-# keys, and Escape ends it; at 2 the screen, read through mutter's ScreenCast, shows the 2x set
-# pixel for pixel.
+# keys, and Escape ends it; the screen, read through mutter's ScreenCast, shows the 2x set
+# pixel for pixel at 2, and scaled down at 1.5.
 #
 #   bash tests/e2e/mutter.sh build/default/app/tavix build/default/tests/desktop/tavix-wlclient
 set -u
@@ -34,8 +34,8 @@ E2E_WM=mutter-wayland
 e2e_x11_desktop_cell 96 0
 unset DISPLAY E2E_ROOTLESS
 
-# The board on mutter's native Wayland at scale $1: it starts and listens; at a whole scale other
-# than 1 (with mutter recording its monitor) the red pad is its set pixel for pixel on the screen;
+# The board on mutter's native Wayland at scale $1: it starts and listens; where mutter records
+# its monitor, the red pad on the screen is the 2x set pixel for pixel at 2, drawn from it at 1.5;
 # a second launch started with a launcher's activation token brings it to the front (the launcher
 # loses the focus) and ends with status 0; Escape, typed on mutter's keyboard, reaches the board
 # and ends it with status 0.
@@ -47,10 +47,14 @@ native_cell() {
     wait_for 20 test -S "$XDG_RUNTIME_DIR/tavix-board-wayland-tavix-mutter" ||
         fail "$cell: the board did not start: $(head -c 600 "$E2E_TMP/tavix.err")"
     sleep 1
-    if [[ -n ${MUTTER_NODE:-} && $scale == 2 ]]; then
+    if [[ -n ${MUTTER_NODE:-} ]]; then
         mutter_shot "$E2E_TMP/shots/native$scale.png" || fail "$cell: no screenshot: $(head -c 300 "$E2E_TMP/gst.log")"
-        pad_exact "$E2E_TMP/shots/native$scale.png" "$scale" "$cell"
-        crisp=", $PAD_SEEN"
+        if [[ $scale == 1.5 ]]; then
+            pad_from_larger "$E2E_TMP/shots/native$scale.png" "$cell"
+        else
+            pad_exact "$E2E_TMP/shots/native$scale.png" "$scale" "$cell"
+        fi
+        crisp=", the red pad $PAD_SEEN"
     fi
     e2e_start_wayland_launcher "$CLIENT"
     local T
@@ -96,7 +100,8 @@ export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
 e2e_x11_desktop_cell 96 1
 unset DISPLAY E2E_ROOTLESS
 e2e_stop_mutter
-# The same without Xwayland: the board, on Wayland at 1.5, keeps its keys and its second launch.
+# The same without Xwayland: the board, on Wayland at 1.5, is drawn from the 2x set (mutter
+# scales it down) and keeps its keys and its second launch.
 e2e_start_mutter_wayland 1.5 pure
 native_cell 1.5
 e2e_stop_mutter
