@@ -264,10 +264,10 @@ namespace {
 // theme's line (not a settings-file line said before it) and names the themes there are.
 TEST(FailureDialog, NamesTheMissingThemeAndTheThemesThereAre)
 {
-    const app::FailureText text = app::themeFailureText(
-        "tavix: ignoring the settings file /c/t.conf: it is a named pipe\n"
-        "tavix: there is no theme 'plaid' (tavix --list-themes lists them)\n",
-        "/c/t.conf");
+    const app::FailureText text =
+        app::themeFailureText("tavix: ignoring the settings file /c/t.conf: it is a named pipe\n"
+                              "tavix: there is no theme 'plaid' (tavix --list-themes lists them)\n",
+            "/c/t.conf");
     EXPECT_EQ(text.title.toStdString(), "Tavix: theme");
     const std::string details = text.details.toStdString();
     EXPECT_EQ(details.find("There is no theme 'plaid' (tavix --list-themes lists them).\n\n"), 0u) << details;
