@@ -132,7 +132,7 @@ TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable
         const std::string path = write("ok.sf2", soundFont(c.make));
         EXPECT_EQ(midi::soundFontProblem(path), "") << c.name;
         std::string whyNot;
-        EXPECT_TRUE(midi::SynthEngine::open({path}, whyNot)) << c.name << ": what passes, FluidSynth loads: " << whyNot;
+        EXPECT_TRUE(midi::SynthEngine::open({path}, 44100, whyNot)) << c.name << ": what passes, FluidSynth loads: " << whyNot;
     }
     if (std::filesystem::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
         EXPECT_EQ(midi::soundFontProblem("/usr/share/sounds/sf2/FluidR3_GM.sf2"), "");

@@ -8,7 +8,7 @@
 
 namespace midi {
 
-StreamPlayer::StreamPlayer(NoteMixer &mixer, ServerStream &stream, const Timing &timing, Clock::time_point now)
+StreamPlayer::StreamPlayer(NoteMixer &mixer, OutputStream &stream, const Timing &timing, Clock::time_point now)
     : m_mixer(mixer), m_stream(stream), m_timing(timing), m_clockTime(now), m_lastAttempt(now)
 { }
 
@@ -23,6 +23,17 @@ void StreamPlayer::followClock(std::int64_t frame, Clock::time_point now)
 {
     m_clockFrame = frame;
     m_clockTime = now;
+}
+
+void StreamPlayer::catchUp(Clock::time_point now)
+{
+    if (playingNow() < m_end) return;
+    // Everything written has played: the stream's next frame plays the timeline where the clock
+    // has got to since the last frame known to play.
+    const std::int64_t due = byClock(now);
+    if (due <= m_end) return;
+    m_base += due - m_end;
+    m_end = due;
 }
 
 std::int64_t StreamPlayer::firstChangeable() { return playing() ? playingNow() + m_timing.marginFrames : m_end; }
@@ -87,11 +98,12 @@ void StreamPlayer::streamLost(Clock::time_point now)
 void StreamPlayer::writable(std::int64_t frames, Clock::time_point now)
 {
     if (m_state != State::Playing) return;
+    catchUp(now);
     const std::int64_t playingFrame = playingNow();
     followClock(playingFrame, now);
     // The mixer forgets a note once it has ended, so the end of the last sound is kept here.
     const std::int64_t silentFrom = m_mixer.silentFrom();
-    if (silentFrom != NoteMixer::beginning) m_lastSound = std::max(m_lastSound, std::min(silentFrom, m_end));
+    if (silentFrom != NoteMixer::Beginning) m_lastSound = std::max(m_lastSound, std::min(silentFrom, m_end));
     if (m_lastSound <= playingFrame - m_timing.idleFrames) {
         // Let what is queued (silence) play out; the underflow then corks the stream.
         m_state = State::Draining;
@@ -110,7 +122,8 @@ void StreamPlayer::underflow(Clock::time_point now)
 
 void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now)
 {
-    std::int64_t changedFrom = NoteMixer::never;
+    if (playing()) catchUp(now);
+    std::int64_t changedFrom = NoteMixer::Never;
     bool noteOn = false;
     for (const Message &message : messages) {
         const std::int64_t frame = place(message, now);

@@ -23,6 +23,7 @@ class SynthNotes final : public NoteSource {
 public:
     explicit SynthNotes(SynthEngine &engine, std::size_t releasesKept = 32);
 
+    int sampleRate() const override;
     std::shared_ptr<const NoteAudio> held(const NoteKey &note, std::int64_t frames) override;
     std::shared_ptr<const NoteAudio> released(const NoteKey &note, std::int64_t heldFrames) override;
 
