@@ -2,16 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/version.h"
+
 #include <algorithm>
 #include <array>
 #include <ostream>
-
-#ifndef TAVIX_VERSION
-#error "TAVIX_VERSION must be defined by the build"
-#endif
-#ifndef TAVIX_BUG_URL
-#error "TAVIX_BUG_URL must be defined by the build"
-#endif
 
 namespace app {
 namespace {

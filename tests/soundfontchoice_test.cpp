@@ -113,7 +113,7 @@ protected:
     ~SoundFontChoice() override { std::filesystem::remove_all(m_dir); }
 };
 
-TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
+TEST_F(SoundFontChoice, AWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
 {
     struct Case {
         const char *name;
@@ -139,7 +139,7 @@ TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable
     }
 }
 
-TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
+TEST_F(SoundFontChoice, AnythingElseIsRefusedWithTheReason)
 {
     const Bytes whole = soundFont({});
     struct Case {
@@ -190,7 +190,7 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
 // FluidSynth cannot load fails the output's opening by name, instead of giving way to the
 // system's soundfont; and one that fails the check is refused before anything opens, with
 // where it was chosen.
-TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
+TEST_F(SoundFontChoice, TheOutputPlaysTheChosenFileOrNothing)
 {
     midi::OutputChoice choice;
     // Whole in its parts, but its one preset's zones start past the last zone.

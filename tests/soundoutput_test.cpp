@@ -46,7 +46,7 @@ app::Options options(const char *soundFont, const char *midiPort)
     return o;
 }
 
-TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
+TEST_F(SoundChoice, TheCommandLineComesFirstThenTheSetting)
 {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
     }
 }
 
-TEST_F(SoundChoice, aChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
+TEST_F(SoundChoice, AChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
 {
     auto kernel = machine();
     struct Case {
@@ -106,7 +106,7 @@ TEST_F(SoundChoice, aChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
     EXPECT_TRUE(kernel->created.empty()) << "no port was opened for a choice that failed";
 }
 
-TEST_F(SoundChoice, aChosenPortBecomesTheOutputThatTheGameOpens)
+TEST_F(SoundChoice, AChosenPortBecomesTheOutputThatTheGameOpens)
 {
     auto kernel = machine();
     std::ostringstream out, err;
@@ -123,7 +123,7 @@ TEST_F(SoundChoice, aChosenPortBecomesTheOutputThatTheGameOpens)
     EXPECT_EQ(out.str() + err.str(), "");
 }
 
-TEST_F(SoundChoice, listingThePortsPrintsTheTableOrWhyThereIsNone)
+TEST_F(SoundChoice, ListingThePortsPrintsTheTableOrWhyThereIsNone)
 {
     auto kernel = machine();
     app::Options list;

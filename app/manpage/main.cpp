@@ -5,6 +5,7 @@
 // of its lines "@OPTIONS@" and "@SECTIONS@", and the version, date and bug address in place of
 // @VERSION@, @DATE@ and @BUG_URL@.
 #include "app/options.h"
+#include "app/version.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,7 +7,7 @@
 # on Level, a lit pad as a change of state, the focus on what a key pressed, and the buttons
 # pressed by assistive technology.
 #
-#   bash tests/e2e/a11y.sh build/default/tavix
+#   bash tests/e2e/a11y.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init a11y "${1:-}"

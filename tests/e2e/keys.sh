@@ -6,7 +6,7 @@
 # appears; a held key presses a pad once; Space starts a game and the pad keys play it; a click
 # on the board takes the focus back from another window, and Alt+F4 then closes the board.
 #
-#   bash tests/e2e/keys.sh build/default/tavix
+#   bash tests/e2e/keys.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init keys "${1:-}"
