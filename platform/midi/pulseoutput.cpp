@@ -4,8 +4,11 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The sound server's stream, through libpulse's threaded main loop (PipeWire's PulseAudio
 // service included). The stream shows in mixers as "Tavix" with the game's icon, in the role of
@@ -39,6 +42,30 @@ void setNames(pa_proplist *properties)
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tavix.Tavix");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.tavix.Tavix");
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+}
+
+// libpulse reads its cookie from the user's configuration folder, and makes one there when there
+// is none; where it can do neither (a read-only home) it prints an error line on stderr, although
+// a local server lets the stream in without one. There the connection goes on without a cookie
+// as before, but quietly: libpulse is given a random one, which a server that asks for a cookie
+// refuses as it would refuse none. A cookie the user names
+// (PULSE_COOKIE) is left to libpulse, and so are its errors.
+void quietMissingCookie(pa_context *context)
+{
+    const char *home = std::getenv("HOME");
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    if (std::getenv("PULSE_COOKIE") || !home || !*home) return;
+    const std::string parent = config && *config ? config : std::string(home) + "/.config";
+    const std::string folder = parent + "/pulse", cookie = folder + "/cookie";
+    if (access(cookie.c_str(), R_OK) == 0 || access((std::string(home) + "/.pulse-cookie").c_str(), R_OK) == 0) return;
+    // What libpulse would do next: make the folder and the file, which it then fills.
+    mkdir(parent.c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    if (const int fd = open(cookie.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        close(fd);
+        return;
+    }
+    pa_context_load_cookie_from_file(context, "/dev/urandom");
 }
 
 class PulseOutput final : public SoundOutput, OutputStream {
@@ -243,6 +270,7 @@ private:
             lose("cannot make a PulseAudio context");
             return;
         }
+        quietMissingCookie(m_context);
         pa_context_set_state_callback(
             m_context, [](pa_context *c, void *self) { static_cast<PulseOutput *>(self)->onContextState(c); }, this);
         // A refused connection fails inside pa_context_connect, through the state callback,
