@@ -11,7 +11,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev l
 tests=(googletest libgtest-dev xvfb xauth openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
        python3 python3-numpy libx11-dev libxfixes3
        dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
-       weston libweston-10-dev libxtst-dev libsdl2-dev
+       weston libweston-10-dev libxtst-dev libsdl2-dev pipewire pipewire-pulse wireplumber
        dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
 
 wanted=("${build[@]}")

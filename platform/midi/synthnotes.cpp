@@ -100,6 +100,7 @@ std::shared_ptr<const NoteAudio> SynthNotes::released(const NoteKey &note, std::
         m_engine.shortMessage(message(0x80, note.channel, note.key));
         audio->frames.reserve(std::size_t(2 * sampleRate()) * 2);
         renderBlocks(LongestReleaseSeconds * sampleRate(), &audio->frames, true);
+        audio->frames.shrink_to_fit(); // a piano's audible release is shorter than reserved
         audio->whole = true;
     }
     m_engine.silence();
