@@ -29,9 +29,10 @@ void StreamPlayer::catchUp(Clock::time_point now)
 {
     if (playingNow() < m_end) return;
     // Everything written has played: the stream's next frame plays the timeline where the clock
-    // has got to since the last frame known to play.
+    // has got to since the last frame known to play. Not for less than 50 ms, which no one hears
+    // as late, and which a device's own estimate of its delay can be off by.
     const std::int64_t due = byClock(now);
-    if (due <= m_end) return;
+    if (due - m_end <= m_timing.sampleRate / 20) return;
     m_base += due - m_end;
     m_end = due;
 }
@@ -69,8 +70,10 @@ void StreamPlayer::append(std::int64_t frames)
     m_end += frames;
 }
 
-void StreamPlayer::startPlaying()
+void StreamPlayer::startPlaying(Clock::time_point now)
 {
+    // The queue starts playing now, from its first frame: the clock follows from there.
+    followClock(m_end, now);
     m_lastSound = m_end;
     append(m_timing.queuedFrames);
     m_stream.setCorked(false);
@@ -85,7 +88,7 @@ void StreamPlayer::streamReady(Clock::time_point now)
     m_end = m_base;
     m_state = State::Idle;
     followClock(m_end, now);
-    if (m_mixer.silentFrom() > m_base) startPlaying();
+    if (m_mixer.silentFrom() > m_base) startPlaying(now);
 }
 
 void StreamPlayer::streamLost(Clock::time_point now)
@@ -142,7 +145,7 @@ void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now
         [[fallthrough]];
     case State::Playing: writeMix(std::max(changedFrom, firstChangeable()), m_end); break;
     case State::Idle:
-        if (noteOn) startPlaying();
+        if (noteOn) startPlaying(now);
         break;
     case State::Lost:
         if (noteOn && now - m_lastAttempt >= m_timing.retryAfter) {

@@ -88,7 +88,7 @@ private:
     std::int64_t playingNow() { return m_base + m_stream.playingFrame(); }
     std::int64_t firstChangeable();
     std::int64_t place(const Message &message, Clock::time_point now);
-    void startPlaying();
+    void startPlaying(Clock::time_point now);
     void append(std::int64_t frames);
     void writeMix(std::int64_t from, std::int64_t to);
 
