@@ -81,6 +81,7 @@ std::string sectionsPart()
         for (const app::HelpItem &item : section.items) {
             out += ".TP\n\\fB" + roff(item.term) + "\\fR\n" + sentence(item.text) + "\n";
         }
+        if (!section.note.empty()) out += ".PP\n" + roff(section.note) + "\n";
     }
     return out;
 }
