@@ -48,12 +48,13 @@ class StreamPlayer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // All in frames of the output's own rate.
     struct Timing {
-        int sampleRate = 44100;
-        std::int64_t queuedFrames = 4410;
-        std::int64_t marginFrames = 88;
-        std::int64_t idleFrames = 88200;
-        Clock::duration retryAfter = std::chrono::milliseconds(500);
+        int sampleRate = 0;
+        std::int64_t queuedFrames = 0;
+        std::int64_t marginFrames = 0;
+        std::int64_t idleFrames = 0;
+        Clock::duration retryAfter{};
     };
     struct Message {
         std::uint32_t value;
