@@ -48,7 +48,7 @@ public:
             return false;
         }
         muteAlsaErrors();
-        int result = snd_pcm_open(&m_pcm, m_options.alsaDevice.c_str(), SND_PCM_STREAM_PLAYBACK, 0);
+        int result = snd_pcm_open(&m_pcm, m_options.alsaDevice.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
         if (result >= 0)
             result = snd_pcm_set_params(
                 m_pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, Channels, Rate, 1, LatencyMicroseconds);
@@ -158,7 +158,8 @@ private:
             const auto back = snd_pcm_rewind(m_pcm, snd_pcm_uframes_t(m_written - at));
             if (back > 0) m_written -= back;
         }
-        // What the device would not give back has been played, or is about to be.
+        // What the device would not give back has been played, or is about to be. Never blocks:
+        // what does not fit now (a device that stopped taking frames) is dropped.
         for (std::int64_t done = m_written - at; done < count;) {
             const auto put = snd_pcm_writei(m_pcm, frames + done * Channels, snd_pcm_uframes_t(count - done));
             if (put == -EPIPE || put == -ESTRPIPE) {
