@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The real program draws the board in the theme chosen: --theme, else theme= under [board] in
-# the settings file, else classic. The frame's band at (60, 60) tells them apart: chrome, dark
+# the settings file, else classic; a theme it does not have refuses the start as a missing
+# soundfont does (one line, and from a menu a dialog). The frame's band at (60, 60) tells them apart: chrome, dark
 # charcoal, or black.
 #
 #   bash tests/e2e/themes.sh build/default/app/tavix
@@ -49,4 +50,10 @@ shows high-contrast --theme=high-contrast
 printf '[board]\ntheme=modern\n' >"$XDG_CONFIG_HOME/tavix/tavix.conf"
 shows modern
 shows high-contrast --theme high-contrast
+
+e2e_watch_maps
+expect_refusal "an unknown theme" "Tavix: theme" "there is no theme 'plaid' (tavix --list-themes lists them)" --theme plaid
+printf '[board]\ntheme=plaid\n' >"$XDG_CONFIG_HOME/tavix/tavix.conf"
+expect_refusal "an unknown theme in the settings" "Tavix: theme" \
+    "there is no theme 'plaid', chosen by the setting theme in $XDG_CONFIG_HOME/tavix/tavix.conf*"
 note "passed"
