@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 class QPainter;
@@ -26,6 +27,11 @@ namespace window {
 // unchanged (over a pad that lit up beneath it, or as a window system asks for it again).
 class FormPainter {
 public:
+    FormPainter(); // starts reading the system's fonts in the background
+    ~FormPainter();
+    FormPainter(const FormPainter &) = delete;
+    FormPainter &operator=(const FormPainter &) = delete;
+
     // Paints the controls that meet `region` (the painter clips to it).
     void paint(QPainter &painter, const forms::Form &form, const QRegion &region);
     // How many times paint() has drawn the label's caption.
@@ -42,6 +48,7 @@ private:
     void paintLabel(QPainter &painter, const forms::Label &label);
 
     std::unordered_map<const forms::Label *, LaidOut> m_labels;
+    std::thread m_fontsRead;
 };
 
 // Makes "Comic Sans MS" resolve to its free twin, Comic Neue.
