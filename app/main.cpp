@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
-#include "app/nosounddialog.h"
+#include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/singleboard.h"
 #include "app/soundoutput.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
-#include "platform/midi/midiout.h"
 #include "platform/window/application.h"
 #include "platform/window/desktopshell.h"
 #include "platform/window/formwindow.h"
@@ -35,8 +34,11 @@ int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
-    if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) return *status;
     preferX11();
+    if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) {
+        if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
+        return *status;
+    }
     const auto application = window::openApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
@@ -57,6 +59,6 @@ int main(int argc, char *argv[])
     forms::Engine engine(events, host, boardWindow);
     single.listen([&boardWindow] { boardWindow.bringToFront(); });
     const int status = engine.run(std::move(board));
-    if (status != 0 && !midiOutOpenError().empty()) app::reportNoSound(midiOutOpenError());
+    if (status != 0 && app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
     return status;
 }

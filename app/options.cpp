@@ -2,16 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/version.h"
+#include "board/keytable.h"
+
 #include <algorithm>
 #include <array>
 #include <ostream>
-
-#ifndef TAVIX_VERSION
-#error "TAVIX_VERSION must be defined by the build"
-#endif
-#ifndef TAVIX_BUG_URL
-#error "TAVIX_BUG_URL must be defined by the build"
-#endif
 
 namespace app {
 namespace {
@@ -35,21 +31,17 @@ constexpr HelpItem SoundItems[] = {
     {"[sound] soundfont=FILE", "the soundfont when --soundfont is not given"},
 };
 
-// The board's keys (board/keys.cpp); each does what a left click in the middle of its pad or
-// button does.
-constexpr HelpItem Keys[] = {
-    {"Q W A S", "the red, blue, green and yellow pad (Q W over A S, as they lie)"},
-    {"keypad 7 9 1 3", "the same pads; with Num Lock off, Home PgUp End PgDn"},
-    {"Space, Return", "Start: a new game"},
-    {"L, Tab", "Level: the next level, 1 to 9"},
-    {"Escape, Ctrl+Q", "Power: close the board"},
-};
-
-// Further lines of --help and sections of the manual page.
-constexpr std::array Sections{
-    HelpSection{"Keys", Keys},
-    HelpSection{"Settings in ~/.config/tavix/tavix.conf", SoundItems},
-};
+// The board's keys, from its key table; each does what a left click in the middle of its pad,
+// button or link does.
+std::span<const HelpItem> keyItems()
+{
+    static const std::vector<HelpItem> items = [] {
+        std::vector<HelpItem> out;
+        for (const keys::Line &line : keys::lines()) out.push_back({line.keys, line.does});
+        return out;
+    }();
+    return items;
+}
 
 // The left column of an option's line in --help: "-h, --help" or "    --soundfont FILE".
 std::string optionTerm(const OptionSpec &spec)
@@ -78,11 +70,38 @@ const OptionSpec *findShort(std::span<const OptionSpec> table, char name)
 
 std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+// The text in lines of at most 79 columns, each indented.
+std::string wrapped(std::string_view text, std::size_t indent)
+{
+    std::string out, line;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > 79) {
+            out.append(indent, ' ').append(line).append("\n");
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    if (!line.empty()) out.append(indent, ' ').append(line).append("\n");
+    return out;
+}
+
 } // namespace
 
 std::span<const OptionSpec> optionTable() { return Table; }
 
-std::span<const HelpSection> helpSections() { return Sections; }
+// Further lines of --help and sections of the manual page.
+std::span<const HelpSection> helpSections()
+{
+    static const std::array sections{
+        HelpSection{"Keys", keyItems(), keys::placeNote()},
+        HelpSection{"Settings in ~/.config/tavix/tavix.conf", SoundItems},
+    };
+    return sections;
+}
 
 ParseResult parseOptions(std::span<const std::string_view> args, std::span<const OptionSpec> table)
 {
@@ -116,16 +135,16 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
                 result.error = "option " + quoted(spec->name) + " takes no value";
                 return result;
             }
-        } else if (attached && !attached->empty()) {
-            value = *attached;
-        } else if (attached) {
-            result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
-            return result;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
         } else {
-            result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
-            return result;
+            // An empty value names nothing (`--soundfont ""` is no soundfont, not the default).
+            if (attached)
+                value = *attached;
+            else if (i + 1 < args.size())
+                value = args[++i];
+            if (value.empty()) {
+                result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+                return result;
+            }
         }
         spec->apply(result.options, value);
         if (result.options.action != Action::Play) return result;
@@ -177,6 +196,7 @@ std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSec
     for (const HelpSection &section : sections) {
         text.append("\n").append(section.title).append(":\n");
         for (const HelpItem &item : section.items) text += row(item.term, item.text);
+        if (!section.note.empty()) text += "\n" + wrapped(section.note, 2);
     }
     text += "\nReport bugs at <" TAVIX_BUG_URL ">.\n";
     return text;

@@ -41,6 +41,7 @@ struct HelpItem {
 struct HelpSection {
     std::string_view title;
     std::span<const HelpItem> items;
+    std::string_view note = {}; // a paragraph after the items
 };
 
 std::span<const OptionSpec> optionTable();

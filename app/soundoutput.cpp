@@ -2,65 +2,124 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/soundoutput.h"
 
+#include "app/echo.h"
 #include "platform/midi/midiout.h"
+#include "platform/midi/soundfont.h"
+#include "platform/midi/synthengine.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStandardPaths>
 
+#include <memory>
 #include <ostream>
 
 namespace app {
+namespace {
+
+// The longest reason said in one line.
+constexpr std::size_t lineLimit = 1000;
+
+std::optional<SoundFailure> g_failure;
+
+SoundFailure failure(
+    SoundFailure::Kind kind, const std::string &why, const midi::OutputChoice &choice, const std::string &settings)
+{
+    const std::string line = withEchoes(why, {choice.soundFont, choice.midiPort, settings});
+    return {kind, echo(line, lineLimit), choice, settings};
+}
+
+// The chosen output, opened when the board loads; when it does not open, why is said in terms
+// of what the player can change. The synthesizer loads its soundfont before it touches any
+// audio, so when loading the soundfont alone fails too, the soundfont is the cause.
+midi::DeviceOpener withReasons(midi::DeviceOpener opener, midi::OutputChoice choice, std::string settings)
+{
+    return [opener = std::move(opener), choice = std::move(choice), settings = std::move(settings)](
+               std::string &whyNot) -> std::unique_ptr<midi::Device> {
+        auto device = opener(whyNot);
+        if (device) return device;
+        SoundFailure::Kind kind = SoundFailure::Kind::NoOutput;
+        if (!choice.midiPort.empty()) {
+            kind = SoundFailure::Kind::MidiPort;
+        } else {
+            const auto candidates =
+                choice.soundFont.empty() ? midi::defaultSoundFontCandidates() : std::vector{choice.soundFont};
+            std::string soundFontWhyNot;
+            if (!midi::SynthEngine::open(candidates, soundFontWhyNot)) {
+                kind = SoundFailure::Kind::SoundFont;
+                whyNot = soundFontWhyNot;
+                if (!choice.soundFontOrigin.empty()) whyNot += "; " + choice.soundFontOrigin;
+            }
+        }
+        g_failure = failure(kind, whyNot, choice, settings);
+        whyNot = g_failure->why;
+        return nullptr;
+    };
+}
+
+} // namespace
 
 std::string settingsFile()
 {
-    // On Linux the native format is an INI file named .conf.
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tavix"), QStringLiteral("tavix"))
-        .fileName()
+    // $XDG_CONFIG_HOME, or ~/.config when it is not set.
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavix/tavix.conf")
         .toStdString();
 }
 
-midi::OutputChoice outputChoice(const Options &options, const std::string &settings)
+midi::OutputChoice outputChoice(const Options &options, const Settings &settings)
 {
     midi::OutputChoice choice;
     choice.midiPort = options.midiPort;
     choice.soundFont = options.soundFont;
-    if (!choice.midiPort.empty() || !choice.soundFont.empty()) return choice;
+    if (!choice.midiPort.empty() || !choice.soundFont.empty() || settings.soundFont.empty()) return choice;
 
-    const QString file = QString::fromStdString(settings);
-    const QSettings stored(file, QSettings::IniFormat);
-    // A path with a comma in it reads as a list.
-    QString soundFont = stored.value(QStringLiteral("sound/soundfont")).toStringList().join(QLatin1Char(','));
-    if (soundFont.isEmpty()) return choice;
+    QString soundFont = QString::fromStdString(settings.soundFont);
     if (soundFont.startsWith(QLatin1String("~/")))
         soundFont = QDir::home().filePath(soundFont.mid(2));
     else
-        soundFont = QFileInfo(file).dir().filePath(soundFont);
+        soundFont = QFileInfo(QString::fromStdString(settings.file)).dir().filePath(soundFont);
     choice.soundFont = QDir::cleanPath(soundFont).toStdString();
-    choice.soundFontOrigin = "chosen by the setting soundfont in " + settings;
+    choice.soundFontOrigin = "chosen by the setting soundfont in " + echo(settings.file);
     return choice;
 }
 
 std::optional<int> chooseSound(const Options &options, const std::string &settings, std::ostream &out,
     std::ostream &err, const midi::SequencerOpener &openSequencer)
 {
+    g_failure.reset();
     std::string whyNot;
     if (options.action == Options::Action::ListMidiPorts) {
         std::string table;
         if (!midi::listNotePorts(table, whyNot, openSequencer)) {
-            err << "tavix: " << whyNot << "\n";
+            err << "tavix: " << echo(whyNot, lineLimit) << "\n";
             return 1;
         }
         out << table << std::flush;
         return 0;
     }
-    auto output = midi::chooseOutput(outputChoice(options, settings), whyNot, openSequencer);
+    const midi::OutputChoice choice = outputChoice(options,
+        options.soundFont.empty() && options.midiPort.empty() ? readSettings(settings, err) : Settings{settings, {}});
+    // Whether the sequencer opened, to tell a missing sequencer from a missing port.
+    const auto sequencerOpened = std::make_shared<bool>(false);
+    const midi::SequencerOpener noting = [openSequencer, sequencerOpened](std::string &why) {
+        auto sequencer = openSequencer(why);
+        *sequencerOpened = sequencer != nullptr;
+        return sequencer;
+    };
+    auto output = midi::chooseOutput(choice, whyNot, noting);
     if (!output) {
-        err << "tavix: " << whyNot << "\n";
+        using Kind = SoundFailure::Kind;
+        const Kind kind = choice.midiPort.empty() ? Kind::SoundFont
+            : *sequencerOpened                    ? Kind::MidiPort
+                                                  : Kind::NoSequencer;
+        g_failure = failure(kind, whyNot, choice, settings);
+        err << "tavix: " << g_failure->why << "\n";
         return 1;
     }
-    midi::setDefaultOutput(std::move(output));
+    midi::setDefaultOutput(withReasons(std::move(output), choice, settings));
     return std::nullopt;
 }
+
+const std::optional<SoundFailure> &soundFailure() { return g_failure; }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/settingsfile.h"
 #include "platform/midi/outputchoice.h"
 
 #include <iosfwd>
@@ -21,12 +22,32 @@ std::string settingsFile();
 // What the player chose: the command line first, then the key `soundfont` of the group [sound]
 // in `settings`. A relative path there is taken from the settings file's folder; one that starts
 // with "~/" from the home folder.
-midi::OutputChoice outputChoice(const Options &options, const std::string &settings);
+midi::OutputChoice outputChoice(const Options &options, const Settings &settings);
+
+// Why the sound cannot play, for the person who started the program.
+struct SoundFailure {
+    enum class Kind {
+        SoundFont, // the soundfont chosen, or none of the system's, can be played
+        MidiPort, // the port chosen is not there or takes no notes
+        NoSequencer, // a port was chosen and there is no ALSA sequencer
+        NoOutput, // no sound server answered and no sound card opened
+    };
+    Kind kind = Kind::NoOutput;
+    std::string why; // one line, without "tavix: "; the paths and values it repeats are cut short
+    midi::OutputChoice choice; // what was chosen, for the advice
+    std::string settingsFile;
+};
 
 // Answers --list-midi-ports (the table on `out`, status 0), or checks the chosen output and makes
-// it the default one (nothing). When the choice cannot be played, or there is no sequencer to
-// list, writes one line "tavix: ..." on `err` and gives status 1.
+// it the default one (nothing); the settings file is read only when the command line chooses
+// nothing. When the choice cannot be played, or there is no sequencer to list, writes one line
+// "tavix: ..." on `err` and gives status 1. The output made the default one, when it fails to
+// open later (in the board's Load), leaves why in soundFailure() and in midiOutOpenError().
 std::optional<int> chooseSound(const Options &options, const std::string &settings, std::ostream &out,
     std::ostream &err, const midi::SequencerOpener &openSequencer = midi::openAlsaSequencer);
+
+// What kept the sound from playing at start-up, since chooseSound was last called: its own
+// refusal, or the chosen output's failure to open; nothing when neither happened.
+const std::optional<SoundFailure> &soundFailure();
 
 } // namespace app

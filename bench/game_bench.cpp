@@ -18,7 +18,7 @@
 // blocks of 40 ms, longer than the program's stream asks for, so that the program's stream, not
 // the recorder, sets the pace of the sink; its own CPU is printed.
 
-#include "onsetrecorder.h"
+#include "bench/onsetrecorder.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "onsetrecorder.h"
+#include "bench/onsetrecorder.h"
 
 #include <pulse/pulseaudio.h>
 

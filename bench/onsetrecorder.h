@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sampleclock.h"
+#include "bench/sampleclock.h"
 
 #include <cstdint>
 #include <optional>

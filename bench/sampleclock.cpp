@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sampleclock.h"
+#include "bench/sampleclock.h"
 
 namespace bench {
 

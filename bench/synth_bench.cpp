@@ -13,7 +13,7 @@
 //                                idle, print the destructor's start and end (CLOCK_MONOTONIC ns)
 //                                and return from main; the parent times the process's end
 
-#include "onsetrecorder.h"
+#include "bench/onsetrecorder.h"
 #include "platform/midi/audiostream.h"
 #include "platform/midi/synthdevice.h"
 #include "platform/midi/synthengine.h"

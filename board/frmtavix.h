@@ -42,8 +42,10 @@ public:
     void Form_Load() override;
     void Form_Unload(int &Cancel) override;
     void FormDrag(forms::Form &TheForm);
-    // The keys: each stands for a pad or a panel button.
-    forms::Control *keyTarget(int key, int shift) override;
+    // The keys (board/keytable.h): each stands for a pad, a panel button or the link, or the
+    // control that has the focus, or moves the focus.
+    forms::Control *keyTarget(const forms::FormEvent &key) override;
+    int focusStep(const forms::FormEvent &key) const override;
 
     void imgPower_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void imgPower_MouseUp(int Index, int Button, int Shift, float X, float Y);

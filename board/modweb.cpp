@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/modweb.h"
 
+#include "board/contact.h"
 #include "platform/shell.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 // offscreen platform with QT_SCALE_FACTOR, set from the option --scale=RATIO): the pictures it
 // paints come from the set that fits, their edges stay crisp, the link stays legible, and every
 // press reaches the control it reaches at scale 1.
+#include "platform/window/formaccessible.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
@@ -264,6 +265,31 @@ TEST_F(DenseBoard, APadsLightRepaintsItsFaceAndNoCaptionInTheMiddle)
 
 // The sets chosen for each ratio: the smallest scale at or above it, the largest beyond 3, and
 // the picture itself where it has no sets.
+// The focus ring keeps its logical place and width at every scale, on whole device pixels:
+// across the red pad's left edge its light line is logical pixels 28 and 29, with the dark
+// edge beside it.
+TEST_F(DenseBoard, DrawsTheFocusRingInPlaceAndAsWide)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_window, &tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(&m_window.accessibleFocus()->control(), &m_board.imgRed[2]);
+    const QImage image = shot();
+    const int y = qRound(145 * ratio());
+    std::vector<int> white;
+    for (int x = qRound(25 * ratio()); x < qRound(40 * ratio()); ++x) { // inside the pad's face
+        const QRgb p = image.pixel(x, y);
+        if (qRed(p) >= 200 && qGreen(p) >= 200 && qBlue(p) >= 200) white.push_back(x);
+    }
+    ASSERT_FALSE(white.empty()) << "no ring across the red pad's left edge";
+    EXPECT_EQ(white.front(), qRound(28 * ratio()));
+    EXPECT_EQ(white.back() - white.front() + 1, static_cast<int>(white.size())) << "one unbroken line";
+    EXPECT_EQ(static_cast<int>(white.size()), qRound(2 * ratio()));
+    const QRgb outside = image.pixel(white.front() - qCeil(ratio()), y);
+    EXPECT_LT(qGray(outside), 100) << "the dark edge beside the light line";
+}
+
 TEST(SharperPicture, ChoosesTheSmallestSetAtOrAboveTheRatio)
 {
     const QImage pad = heldPicture("red_lit.png");

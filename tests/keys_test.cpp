@@ -18,16 +18,28 @@ using forms::vbAltMask;
 using forms::vbCtrlMask;
 using forms::vbShiftMask;
 
+// A key as a keyboard sends it: what it means on the layout, and where it lies (an XKB keycode).
+struct Stroke {
+    int key;
+    int scanCode;
+};
+
+// The keycodes of the four letter keys at the top left of a keyboard, the keypad's corners, and
+// another letter key far from them.
+constexpr int PlaceQ = 24, PlaceW = 25, PlaceA = 38, PlaceS = 39, PlaceL = 46;
+constexpr int Keypad7 = 79, Keypad9 = 81, Keypad1 = 87, Keypad3 = 89;
+
 struct PadKeys {
     const char *name;
-    std::array<int, 4> keys; // red, green, blue, yellow: colour code order
+    std::array<Stroke, 4> keys; // red, green, blue, yellow: colour code order
     int shift;
     int startKey;
 };
 
 class KeySet : public testing::TestWithParam<PadKeys> { };
 
-// Each set of pad keys, with a Start key, wins a whole game at level 1 without the mouse.
+// Each set of pad keys, with a Start key, wins a whole game at level 1 without the mouse. The
+// pad keys go by their place, so on every layout the same four keys play, whatever their letters.
 TEST_P(KeySet, WinsAGameWithoutTheMouse)
 {
     const PadKeys &set = GetParam();
@@ -40,7 +52,8 @@ TEST_P(KeySet, WinsAGameWithoutTheMouse)
         const std::uint32_t since = game.now();
         for (int slot = 0; slot < b->AiNoteCount; ++slot) {
             game.host.at(game.now() + 300 * static_cast<std::uint32_t>(slot + 1), [b, slot, &set] {
-                return forms::FormEvent::keyDown(set.keys[static_cast<std::size_t>(b->AiNotes[slot])], set.shift);
+                const Stroke &k = set.keys[static_cast<std::size_t>(b->AiNotes[slot])];
+                return forms::FormEvent::keyDown(k.key, set.shift, k.scanCode);
             });
         }
         game.run();
@@ -50,11 +63,27 @@ TEST_P(KeySet, WinsAGameWithoutTheMouse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeySet,
-    testing::Values(PadKeys{"QASW", {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S}, 0, Qt::Key_Space},
-        PadKeys{"Keypad7193", {Qt::Key_7, Qt::Key_1, Qt::Key_9, Qt::Key_3}, KeypadMask, Qt::Key_Enter},
-        PadKeys{"KeypadWithoutNumLock", {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}, KeypadMask,
-            Qt::Key_Return},
-        PadKeys{"CapsLock", {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S}, vbShiftMask, Qt::Key_Space}),
+    testing::Values(
+        PadKeys{"US", {{{Qt::Key_Q, PlaceQ}, {Qt::Key_A, PlaceA}, {Qt::Key_W, PlaceW}, {Qt::Key_S, PlaceS}}}, 0,
+            Qt::Key_Space},
+        PadKeys{"French", {{{Qt::Key_A, PlaceQ}, {Qt::Key_Q, PlaceA}, {Qt::Key_Z, PlaceW}, {Qt::Key_S, PlaceS}}}, 0,
+            Qt::Key_Space},
+        PadKeys{"German", {{{Qt::Key_Q, PlaceQ}, {Qt::Key_A, PlaceA}, {Qt::Key_W, PlaceW}, {Qt::Key_S, PlaceS}}}, 0,
+            Qt::Key_Space},
+        PadKeys{"Dvorak",
+            {{{Qt::Key_Apostrophe, PlaceQ}, {Qt::Key_A, PlaceA}, {Qt::Key_Comma, PlaceW}, {Qt::Key_O, PlaceS}}}, 0,
+            Qt::Key_Space},
+        PadKeys{"Keypad7193",
+            {{{Qt::Key_7, Keypad7}, {Qt::Key_1, Keypad1}, {Qt::Key_9, Keypad9}, {Qt::Key_3, Keypad3}}}, KeypadMask,
+            Qt::Key_Space},
+        PadKeys{"KeypadWithoutNumLock",
+            {{{Qt::Key_Home, Keypad7}, {Qt::Key_End, Keypad1}, {Qt::Key_PageUp, Keypad9}, {Qt::Key_PageDown, Keypad3}}},
+            KeypadMask, Qt::Key_Return},
+        PadKeys{"NavigationKeys",
+            {{{Qt::Key_Home, 110}, {Qt::Key_End, 115}, {Qt::Key_PageUp, 112}, {Qt::Key_PageDown, 117}}}, 0,
+            Qt::Key_Enter},
+        PadKeys{"CapsLock", {{{Qt::Key_Q, PlaceQ}, {Qt::Key_A, PlaceA}, {Qt::Key_W, PlaceW}, {Qt::Key_S, PlaceS}}},
+            vbShiftMask, Qt::Key_Space}),
     [](const auto &row) { return std::string(row.param.name); });
 
 QPointF middleOf(const forms::Control &c) { return {c.Left + c.Width / 2.0, c.Top + c.Height / 2.0}; }
@@ -68,7 +97,9 @@ struct Input {
     bool wrong = false;
 };
 
-constexpr std::array<int, 4> PadKey = {Qt::Key_Q, Qt::Key_A, Qt::Key_W, Qt::Key_S}; // by colour code
+// By colour code, on a US keyboard.
+constexpr std::array<Stroke, 4> PadKey = {
+    {{Qt::Key_Q, PlaceQ}, {Qt::Key_A, PlaceA}, {Qt::Key_W, PlaceW}, {Qt::Key_S, PlaceS}}};
 
 // What the program did: its MIDI messages and the record at the end.
 std::string traceOf(const std::vector<Input> &script, bool byKey)
@@ -79,13 +110,15 @@ std::string traceOf(const std::vector<Input> &script, bool byKey)
     for (const Input &in : script) {
         const auto key = [b, in] {
             const int code = b->AiNotes[static_cast<std::size_t>(in.slot)];
-            return in.key ? in.key : PadKey[static_cast<std::size_t>((code + (in.wrong ? 1 : 0)) % 4)];
+            const Stroke k =
+                in.key ? Stroke{in.key, 0} : PadKey[static_cast<std::size_t>((code + (in.wrong ? 1 : 0)) % 4)];
+            return forms::FormEvent::keyDown(k.key, 0, k.scanCode);
         };
         if (byKey) {
-            game.host.at(t0 + in.tick, [key] { return forms::FormEvent::keyDown(key(), 0); });
+            game.host.at(t0 + in.tick, key);
         } else {
             // A quick click: press and release arrive together.
-            const auto middle = [b, key] { return middleOf(*b->keyTarget(key(), 0)); };
+            const auto middle = [b, key] { return middleOf(*b->keyTarget(key())); };
             game.host.at(t0 + in.tick, [middle] { return forms::FormEvent::press(middle(), forms::vbLeftButton); });
             game.host.at(t0 + in.tick, [middle] { return forms::FormEvent::release(middle(), forms::vbLeftButton); });
         }
@@ -132,7 +165,7 @@ TEST(Keys, NestAndJudgeExactlyAsClicksInTheControlsMiddle)
     const std::vector<std::vector<Input>> scripts = {
         {{10, Qt::Key_Space}, {400, Qt::Key_L}, {700, Qt::Key_Space}, {3800, 0, 0}, {3850, 0, 1}, {4200, 0, 1}},
         {{10, 0, 0}, {60, 0, 0}, {100, Qt::Key_L}, {150, Qt::Key_Space}, {2300, 0, 0, true}, {2450, Qt::Key_Escape}},
-        {{10, Qt::Key_Tab}, {20, Qt::Key_Space}, {2300, Qt::Key_Return}, {5000, 0, 0}, {5020, 0, 1}},
+        {{10, Qt::Key_L}, {20, Qt::Key_Space}, {2300, Qt::Key_Return}, {5000, 0, 0}, {5020, 0, 1}},
     };
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         const std::string clicked = inChild([&] { return traceOf(scripts[i], false); });
@@ -143,39 +176,94 @@ TEST(Keys, NestAndJudgeExactlyAsClicksInTheControlsMiddle)
 
 struct KeyCase {
     const char *name;
-    int key;
+    Stroke stroke;
     int shift;
-    enum { Nothing, RedNote, Ends, LevelUp } effect;
+    enum { Nothing, RedPad, GreenPad, Ends, LevelUp, Starts, Mails } effect;
 };
 
 class OneKey : public testing::TestWithParam<KeyCase> { };
 
-// Which keys mean something: modifiers other than Shift make a different key (Ctrl+Q is Power,
-// Alt+Q nothing), the keypad's digits are pads but the top row's are not.
+// Which keys mean something: the pad keys by their place whatever their letter, the others by
+// their letter wherever it lies; modifiers other than Shift make a different key (Ctrl+Q is
+// Power, Alt+Q nothing), the keypad's digits are pads but the top row's are not, and the keys
+// that move the focus press nothing.
 TEST_P(OneKey, DoesWhatItStandsFor)
 {
     const KeyCase &c = GetParam();
     TestGame game;
-    game.key(game.now() + 10, c.key, c.shift);
+    game.key(game.now() + 10, c.stroke.key, c.shift, c.stroke.scanCode);
     game.run();
-    EXPECT_EQ(game.midiText(), c.effect == KeyCase::RedNote ? noteText(36, 1010, 1211) : "");
+    const auto &heard = game.display.accessible;
+    const auto saw = [&heard](const std::string &text) {
+        return std::any_of(heard.begin(), heard.end(), [&](const std::string &h) { return h.starts_with(text); });
+    };
+    EXPECT_EQ(saw("focus Red pad@"), c.effect == KeyCase::RedPad);
+    EXPECT_EQ(saw("focus Green pad@"), c.effect == KeyCase::GreenPad);
     EXPECT_EQ(game.endStatus, c.effect == KeyCase::Ends ? std::optional<int>(0) : std::nullopt);
     EXPECT_EQ(game.board->Level, c.effect == KeyCase::LevelUp ? 2 : 1);
-    EXPECT_EQ(game.board->PlayerNoteCount, c.effect == KeyCase::RedNote ? 1 : 0);
+    EXPECT_EQ(game.board->AiNoteCount, c.effect == KeyCase::Starts ? 1 : 0);
+    EXPECT_EQ(game.harness.shell.urls.size(), c.effect == KeyCase::Mails ? 1u : 0u);
+    if (c.effect == KeyCase::Nothing) {
+        EXPECT_EQ(game.midiText(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
-    testing::Values(KeyCase{"Q", Qt::Key_Q, 0, KeyCase::RedNote},
-        KeyCase{"ShiftQ", Qt::Key_Q, vbShiftMask, KeyCase::RedNote},
-        KeyCase{"Keypad7", Qt::Key_7, KeypadMask, KeyCase::RedNote}, KeyCase{"Home", Qt::Key_Home, 0, KeyCase::RedNote},
-        KeyCase{"Escape", Qt::Key_Escape, 0, KeyCase::Ends}, KeyCase{"CtrlQ", Qt::Key_Q, vbCtrlMask, KeyCase::Ends},
-        KeyCase{"CtrlShiftQ", Qt::Key_Q, vbCtrlMask | vbShiftMask, KeyCase::Ends},
-        KeyCase{"L", Qt::Key_L, 0, KeyCase::LevelUp}, KeyCase{"Tab", Qt::Key_Tab, 0, KeyCase::LevelUp},
-        KeyCase{"AltQ", Qt::Key_Q, vbAltMask, KeyCase::Nothing},
-        KeyCase{"CtrlS", Qt::Key_S, vbCtrlMask, KeyCase::Nothing}, KeyCase{"TopRow7", Qt::Key_7, 0, KeyCase::Nothing},
-        KeyCase{"X", Qt::Key_X, 0, KeyCase::Nothing},
-        KeyCase{"CtrlEscape", Qt::Key_Escape, vbCtrlMask, KeyCase::Nothing}),
+    testing::Values(KeyCase{"Q", {Qt::Key_Q, PlaceQ}, 0, KeyCase::RedPad},
+        KeyCase{"ShiftQ", {Qt::Key_Q, PlaceQ}, vbShiftMask, KeyCase::RedPad},
+        KeyCase{"FrenchA", {Qt::Key_A, PlaceQ}, 0, KeyCase::RedPad},
+        KeyCase{"FrenchQ", {Qt::Key_Q, PlaceA}, 0, KeyCase::GreenPad},
+        KeyCase{"QWithoutPlace", {Qt::Key_Q, 0}, 0, KeyCase::Nothing},
+        KeyCase{"Keypad7", {Qt::Key_7, Keypad7}, KeypadMask, KeyCase::RedPad},
+        KeyCase{"Home", {Qt::Key_Home, 110}, 0, KeyCase::RedPad},
+        KeyCase{"Escape", {Qt::Key_Escape, 9}, 0, KeyCase::Ends},
+        KeyCase{"CtrlQ", {Qt::Key_Q, PlaceQ}, vbCtrlMask, KeyCase::Ends},
+        KeyCase{"CtrlShiftQ", {Qt::Key_Q, PlaceQ}, vbCtrlMask | vbShiftMask, KeyCase::Ends},
+        KeyCase{"FrenchCtrlQ", {Qt::Key_Q, PlaceA}, vbCtrlMask, KeyCase::Ends},
+        KeyCase{"FrenchCtrlA", {Qt::Key_A, PlaceQ}, vbCtrlMask, KeyCase::Nothing},
+        KeyCase{"L", {Qt::Key_L, PlaceL}, 0, KeyCase::LevelUp},
+        KeyCase{"DvorakL", {Qt::Key_L, 33}, 0, KeyCase::LevelUp},
+        KeyCase{"Space", {Qt::Key_Space, 65}, 0, KeyCase::Starts},
+        KeyCase{"ReturnWithNoFocus", {Qt::Key_Return, 36}, 0, KeyCase::Starts},
+        KeyCase{"M", {Qt::Key_M, 58}, 0, KeyCase::Mails}, KeyCase{"Tab", {Qt::Key_Tab, 23}, 0, KeyCase::Nothing},
+        KeyCase{"ShiftTab", {Qt::Key_Backtab, 23}, vbShiftMask, KeyCase::Nothing},
+        KeyCase{"AltQ", {Qt::Key_Q, PlaceQ}, vbAltMask, KeyCase::Nothing},
+        KeyCase{"CtrlS", {Qt::Key_S, PlaceS}, vbCtrlMask, KeyCase::Nothing},
+        KeyCase{"TopRow7", {Qt::Key_7, 16}, 0, KeyCase::Nothing}, KeyCase{"X", {Qt::Key_X, 53}, 0, KeyCase::Nothing},
+        KeyCase{"CtrlEscape", {Qt::Key_Escape, 9}, vbCtrlMask, KeyCase::Nothing}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// Return presses the control the window says has the focus, as a click in its middle would;
+// with none, or one that takes no focus (the level caption), Return is Start.
+TEST(Keys, ReturnPressesTheFocusedControl)
+{
+    struct Case {
+        const char *name;
+        const forms::Control *(*focused)(frmTavix &b);
+        int level;
+        int aiNotes;
+        std::size_t mails;
+    };
+    const Case cases[] = {
+        {"Level", [](frmTavix &b) -> const forms::Control * { return &b.imgLevel[0]; }, 2, 0, 0},
+        {"the link", [](frmTavix &b) -> const forms::Control * { return &b.lblEmail; }, 1, 0, 1},
+        {"Start", [](frmTavix &b) -> const forms::Control * { return &b.imgStart[0]; }, 1, 1, 0},
+        {"no control", [](frmTavix &) -> const forms::Control * { return nullptr; }, 1, 1, 0},
+        {"the level caption", [](frmTavix &b) -> const forms::Control * { return &b.lblLevel[0]; }, 1, 1, 0},
+    };
+    for (const Case &c : cases) {
+        TestGame game;
+        game.key(game.now() + 10, Qt::Key_Return, 0, 36, c.focused(*game.board));
+        game.run();
+        EXPECT_EQ(game.board->Level, c.level) << c.name;
+        EXPECT_EQ(game.board->AiNoteCount, c.aiNotes) << c.name;
+        EXPECT_EQ(game.harness.shell.urls.size(), c.mails) << c.name;
+    }
+    TestGame game;
+    game.key(game.now() + 10, Qt::Key_Enter, KeypadMask, 104, &game.board->imgRed[2]);
+    game.run();
+    EXPECT_EQ(game.board->PlayerNoteCount, 1) << "keypad Enter on the focused red pad presses it";
+}
 
 // While a mouse button is held its control owns every press: a key then does nothing, and
 // the held button still gets its click when released.
@@ -184,14 +272,14 @@ TEST(Keys, DoNothingWhileAMouseButtonIsHeld)
     TestGame game;
     const std::uint32_t t = game.now() + 10;
     game.host.at(t, forms::FormEvent::press(at::Level, forms::vbLeftButton));
-    game.key(t + 50, Qt::Key_Q);
+    game.key(t + 50, Qt::Key_Q, 0, PlaceQ);
     game.key(t + 60, Qt::Key_Space);
     game.host.at(t + 100, forms::FormEvent::release(at::Level, forms::vbLeftButton));
     game.run();
     EXPECT_EQ(game.midiText(), "");
     EXPECT_EQ(game.board->PlayerNoteCount, 0);
     EXPECT_EQ(game.board->Level, 2) << "the held Level button got its click";
-    game.key(game.now() + 10, Qt::Key_Q);
+    game.key(game.now() + 10, Qt::Key_Q, 0, PlaceQ);
     game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 1) << "after the release the keys work again";
 }
@@ -202,7 +290,7 @@ TEST(Keys, DoNothingWhileAMouseButtonIsHeld)
 TEST(Accessibility, LightsAndLevelsAreReportedAsTheyChange)
 {
     TestGame game;
-    game.key(game.now() + 10, Qt::Key_Q);
+    game.key(game.now() + 10, Qt::Key_Q, 0, PlaceQ);
     game.key(game.now() + 300, Qt::Key_L);
     game.click(game.now() + 400, at::Level);
     game.run();

@@ -34,6 +34,8 @@ const CommandLineCase CommandLineCases[] = {
     {"a lone dash is an argument", {"-"}, 2, "", "tavix: unexpected argument '-'\n"},
     {"-- ends the options", {"--"}, std::nullopt, "", ""},
     {"nothing may follow --", {"--", "--help"}, 2, "", "tavix: unexpected argument '--help'\n"},
+    {"an empty soundfont", {"--soundfont", ""}, 2, "", "tavix: option '--soundfont' needs a value (FILE)\n"},
+    {"an empty port", {"--midi-port="}, 2, "", "tavix: option '--midi-port' needs a value (CLIENT:PORT)\n"},
 };
 
 void PrintTo(const CommandLineCase &c, std::ostream *os) { *os << c.name; }
@@ -100,6 +102,9 @@ TEST(Options, TakeTheirValueInEachUsualForm)
         {{"--soundfont"}, nullptr, "option '--soundfont' needs a value (FILE)"},
         {{"--soundfont="}, nullptr, "option '--soundfont' needs a value (FILE)"},
         {{"-f"}, nullptr, "option '--soundfont' needs a value (FILE)"},
+        // An empty value names no file: it is refused, not taken for "the default".
+        {{"--soundfont", ""}, nullptr, "option '--soundfont' needs a value (FILE)"},
+        {{"-f", ""}, nullptr, "option '--soundfont' needs a value (FILE)"},
         {{"--list=now"}, nullptr, "option '--list' takes no value"},
     };
     for (const ValueCase &c : cases) {
@@ -113,12 +118,14 @@ TEST(Options, TakeTheirValueInEachUsualForm)
 
 TEST(Options, UsageListsTheTableInAlignedColumns)
 {
-    // The last text is longer than a line: it wraps at 79 columns under its first word.
+    // The last text is longer than a line: it wraps at 79 columns under its first word; the
+    // section's note follows as a paragraph of its own.
     const app::HelpItem keys[] = {{"Space", "start a game"},
         {"1 to 9",
             "choose the level, which is how many notes the sequence grows by each round and so how "
             "many presses win"}};
-    const app::HelpSection sections[] = {{"Keys", keys}};
+    const app::HelpSection sections[] = {{"Keys", keys,
+        "The letters stand for places on the keyboard, whatever the layout, so that the keys lie as the pads do."}};
     const std::string text = app::usageText(ValueTable, sections);
     EXPECT_NE(text.find("\nOptions:\n"
                         "  -f, --soundfont FILE  play with the soundfont FILE\n"
@@ -126,7 +133,10 @@ TEST(Options, UsageListsTheTableInAlignedColumns)
                         "\nKeys:\n"
                         "  Space                 start a game\n"
                         "  1 to 9                choose the level, which is how many notes the sequence\n"
-                        "                        grows by each round and so how many presses win\n"),
+                        "                        grows by each round and so how many presses win\n"
+                        "\n"
+                        "  The letters stand for places on the keyboard, whatever the layout, so that\n"
+                        "  the keys lie as the pads do.\n"),
         std::string::npos)
         << text;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The benches' recording clock: the rate and origin fitted from the blocks' arrivals.
-#include "sampleclock.h"
+#include "bench/sampleclock.h"
 
 #include <gtest/gtest.h>
 

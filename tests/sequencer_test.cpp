@@ -35,7 +35,7 @@ const std::vector<std::string> ResetToPiano = {
     "ch1 cc10=64",
 };
 
-TEST(SequencerOutput, opensOnePortConnectedToTheChosenPortAndResetsTheDeviceThereToPiano)
+TEST(SequencerOutput, OpensOnePortConnectedToTheChosenPortAndResetsTheDeviceThereToPiano)
 {
     auto kernel = machine();
     std::string whyNot;
@@ -56,7 +56,7 @@ TEST(SequencerOutput, opensOnePortConnectedToTheChosenPortAndResetsTheDeviceTher
     EXPECT_EQ(kernel->closes, 0);
 }
 
-TEST(SequencerOutput, sendsEachChannelMessageAtOnceAsItsEvent)
+TEST(SequencerOutput, SendsEachChannelMessageAtOnceAsItsEvent)
 {
     struct Case {
         std::uint32_t message;
@@ -95,7 +95,7 @@ TEST(SequencerOutput, sendsEachChannelMessageAtOnceAsItsEvent)
     }
 }
 
-TEST(SequencerOutput, closingEndsEveryNoteStillSoundingBeforeTheClientCloses)
+TEST(SequencerOutput, ClosingEndsEveryNoteStillSoundingBeforeTheClientCloses)
 {
     auto kernel = machine();
     std::string whyNot;
@@ -118,7 +118,7 @@ TEST(SequencerOutput, closingEndsEveryNoteStillSoundingBeforeTheClientCloses)
     EXPECT_GT(played, opened);
 }
 
-TEST(SequencerOutput, aFailedOpenSaysWhyInOneLineAndLeavesNothingOpen)
+TEST(SequencerOutput, AFailedOpenSaysWhyInOneLineAndLeavesNothingOpen)
 {
     struct Case {
         const char *name;
@@ -186,7 +186,7 @@ std::vector<midi::Recording::Message> notes(const Kernel &kernel)
 
 // A port hears every note at the tick the game plays it, the nested ones too, and a Power click
 // inside a note ends that note at once.
-TEST(SequencerOutput, aGameReachesThePortNoteForNoteAtTheTicksItPlaysThem)
+TEST(SequencerOutput, AGameReachesThePortNoteForNoteAtTheTicksItPlaysThem)
 {
     auto kernel = machine();
     auto heard = std::make_shared<midi::Recording>();
@@ -233,7 +233,7 @@ midi::OutputChoice portChoice(const char *address, const char *soundFont = "")
     return choice;
 }
 
-TEST(SequencerOutput, aChosenPortIsCheckedAtOnceAndOpenedWhenTheOutputOpens)
+TEST(SequencerOutput, AChosenPortIsCheckedAtOnceAndOpenedWhenTheOutputOpens)
 {
     auto kernel = machine();
     std::string whyNot;
@@ -260,7 +260,7 @@ TEST(SequencerOutput, aChosenPortIsCheckedAtOnceAndOpenedWhenTheOutputOpens)
     EXPECT_EQ(table, "");
 }
 
-TEST(SequencerPorts, anAddressNamesAPortByNumberOrByName)
+TEST(SequencerPorts, AnAddressNamesAPortByNumberOrByName)
 {
     struct Case {
         const char *address;
@@ -296,7 +296,7 @@ TEST(SequencerPorts, anAddressNamesAPortByNumberOrByName)
     }
 }
 
-TEST(SequencerPorts, theListHoldsThePortsThatTakeNotesInColumns)
+TEST(SequencerPorts, TheListHoldsThePortsThatTakeNotesInColumns)
 {
     auto kernel = machine();
     StandIn sequencer(kernel);
@@ -312,7 +312,7 @@ TEST(SequencerPorts, theListHoldsThePortsThatTakeNotesInColumns)
 
 // Without /dev/snd (as on the build machines) the real sequencer cannot open, and says so; with
 // one, a client opens and can list the ports.
-TEST(AlsaSequencer, opensWhereTheMachineHasOneAndOtherwiseSaysThereIsNone)
+TEST(AlsaSequencer, OpensWhereTheMachineHasOneAndOtherwiseSaysThereIsNone)
 {
     std::string whyNot;
     auto sequencer = midi::openAlsaSequencer(whyNot);

@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a soundfont the player names can play the game, told from small files made here.
+#include "app/soundoutput.h"
+#include "platform/midi/midiout.h"
 #include "platform/midi/outputchoice.h"
+#include "platform/midi/soundfont.h"
 #include "platform/midi/soundfontchoice.h"
 #include "platform/midi/synthengine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,7 +119,7 @@ protected:
     ~SoundFontChoice() override { std::filesystem::remove_all(m_dir); }
 };
 
-TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
+TEST_F(SoundFontChoice, AWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
 {
     struct Case {
         const char *name;
@@ -139,7 +145,7 @@ TEST_F(SoundFontChoice, aWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable
     }
 }
 
-TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
+TEST_F(SoundFontChoice, AnythingElseIsRefusedWithTheReason)
 {
     const Bytes whole = soundFont({});
     struct Case {
@@ -190,7 +196,7 @@ TEST_F(SoundFontChoice, anythingElseIsRefusedWithTheReason)
 // FluidSynth cannot load fails the output's opening by name, instead of giving way to the
 // system's soundfont; and one that fails the check is refused before anything opens, with
 // where it was chosen.
-TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
+TEST_F(SoundFontChoice, TheOutputPlaysTheChosenFileOrNothing)
 {
     midi::OutputChoice choice;
     // Whole in its parts, but its one preset's zones start past the last zone.
@@ -207,6 +213,69 @@ TEST_F(SoundFontChoice, theOutputPlaysTheChosenFileOrNothing)
     whyNot.clear();
     EXPECT_FALSE(midi::chooseOutput(choice, whyNot));
     EXPECT_EQ(whyNot, "there is no soundfont file " + choice.soundFont + "; " + choice.soundFontOrigin);
+}
+
+// An output that does not open when the board loads says why by its cause. A soundfont that
+// passes the check but that FluidSynth refuses is named, with where it was chosen, even where no
+// sound server runs either (it was taken for a missing sound server); with one that loads, the
+// output is the cause.
+TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
+{
+    using Kind = app::SoundFailure::Kind;
+    // No sound server and no sound card.
+    ::setenv("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server", 1);
+    ::setenv("SDL_AUDIODRIVER", "tavix-no-such-driver", 1);
+    const std::string broken = write("broken.sf2", soundFont(with([](Make &m) { m.firstBag = 5; })));
+    const std::string whole = write("whole.sf2", soundFont({}));
+    const std::string settings = write("tavix.conf", "[sound]\nsoundfont=broken.sf2\n");
+    struct Case {
+        const char *name;
+        const char *soundFont; // on the command line
+        Kind kind;
+        std::string reasonStart, reasonEnd;
+    };
+    const Case cases[] = {
+        {"refused, from the setting", "", Kind::SoundFont, "no usable General MIDI soundfont: cannot load " + broken,
+            "; chosen by the setting soundfont in " + settings},
+        {"refused, from the command line", broken.c_str(), Kind::SoundFont,
+            "no usable General MIDI soundfont: cannot load " + broken, ")"},
+        {"a soundfont that loads", whole.c_str(), Kind::NoOutput, "the sound server (PulseAudio or PipeWire)", ""},
+    };
+    for (const auto &c : cases) {
+        app::Options options;
+        options.soundFont = c.soundFont;
+        std::ostringstream out, err;
+        ASSERT_EQ(app::chooseSound(options, settings, out, err), std::nullopt) << c.name << ": " << err.str();
+        HMIDIOUT handle = 0;
+        EXPECT_NE(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR) << c.name;
+        ASSERT_TRUE(app::soundFailure()) << c.name;
+        EXPECT_EQ(app::soundFailure()->kind, c.kind) << c.name << ": " << midiOutOpenError();
+        EXPECT_TRUE(midiOutOpenError().starts_with(c.reasonStart)) << c.name << ": " << midiOutOpenError();
+        EXPECT_TRUE(midiOutOpenError().ends_with(c.reasonEnd)) << c.name << ": " << midiOutOpenError();
+        EXPECT_EQ(app::soundFailure()->why, midiOutOpenError()) << c.name;
+    }
+    midi::setDefaultOutput({});
+    ::unsetenv("PULSE_SERVER");
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// The manual page and the README name the soundfonts the program tries, in its order (the manual
+// page once named only the second).
+TEST(SoundFontSearch, TheDocumentsNameTheFilesTriedInOrder)
+{
+    const auto candidates = midi::defaultSoundFontCandidates();
+    for (const char *document : {"/data/tavix.6.in", "/README.md"}) {
+        std::ifstream file(std::string(TAVIX_SOURCE_DIR) + document);
+        ASSERT_TRUE(file) << document;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<std::string> named;
+        const std::regex path(R"(/usr/share/sounds?(?:fonts)?/[\w/.\\-]+?\.sf[23])");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
+            std::string name = std::regex_replace(it->str(), std::regex(R"(\\-)"), "-");
+            if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+        }
+        EXPECT_EQ(named, candidates) << document;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's choice of sound at start-up: the command line, the settings file, and what is
 // said and done when the choice cannot be played.
+#include "app/failuredialog.h"
 #include "app/soundoutput.h"
 #include "platform/midi/midiout.h"
 #include "tests/support/sequencerstandin.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -46,7 +48,7 @@ app::Options options(const char *soundFont, const char *midiPort)
     return o;
 }
 
-TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
+TEST_F(SoundChoice, TheCommandLineComesFirstThenTheSetting)
 {
     const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     struct Case {
@@ -71,42 +73,103 @@ TEST_F(SoundChoice, theCommandLineComesFirstThenTheSetting)
     for (const auto &c : cases) {
         std::filesystem::remove(m_file);
         const std::string file = c.file ? settings(c.file) : m_file.string();
-        const auto choice = app::outputChoice(options(c.soundFont, c.midiPort), file);
+        std::ostringstream err;
+        const auto choice = app::outputChoice(options(c.soundFont, c.midiPort), app::readSettings(file, err));
         EXPECT_EQ(choice.soundFont, c.expectSoundFont) << c.name;
         EXPECT_EQ(choice.midiPort, c.midiPort) << c.name;
         EXPECT_EQ(choice.soundFontOrigin, c.fromSetting ? "chosen by the setting soundfont in " + file : "") << c.name;
     }
 }
 
-TEST_F(SoundChoice, aChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
+// A choice that cannot be played ends the program in one line, and is kept with its kind for the
+// dialog, which gives each kind its own advice.
+TEST_F(SoundChoice, AChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
 {
-    auto kernel = machine();
+    using Kind = app::SoundFailure::Kind;
     struct Case {
         const char *name;
         app::Options options;
         const char *settingsText;
+        int sequencerError; // a negative errno: the sequencer does not open
+        Kind kind;
         std::string err;
     };
     const Case cases[] = {
-        {"a soundfont that is not there", options("/no/such.sf2", ""), "",
+        {"a soundfont that is not there", options("/no/such.sf2", ""), "", 0, Kind::SoundFont,
             "tavix: there is no soundfont file /no/such.sf2\n"},
-        {"a setting that names no soundfont", options("", ""), "[sound]\nsoundfont=/etc/hostname\n",
+        {"a setting that names no soundfont", options("", ""), "[sound]\nsoundfont=/etc/hostname\n", 0, Kind::SoundFont,
             "tavix: /etc/hostname is not a soundfont (no SF2 or SF3 header); chosen by the setting soundfont in " +
                 m_file.string() + "\n"},
-        {"a port that is not there", options("", "128:9"), "",
+        {"a port that is not there", options("", "128:9"), "", 0, Kind::MidiPort,
             "tavix: there is no ALSA sequencer port 128:9 (tavix --list-midi-ports lists the ports that take "
             "notes)\n"},
+        {"a port and no sequencer", options("", "128:0"), "", -ENOENT, Kind::NoSequencer,
+            "tavix: cannot open the ALSA sequencer: No such file or directory\n"},
     };
     for (const auto &c : cases) {
+        auto kernel = machine();
+        kernel->openError = c.sequencerError;
         std::ostringstream out, err;
         EXPECT_EQ(app::chooseSound(c.options, settings(c.settingsText), out, err, standIn(kernel)), 1) << c.name;
         EXPECT_EQ(err.str(), c.err) << c.name;
         EXPECT_EQ(out.str(), "") << c.name;
+        ASSERT_TRUE(app::soundFailure()) << c.name;
+        EXPECT_EQ(app::soundFailure()->kind, c.kind) << c.name;
+        EXPECT_EQ("tavix: " + app::soundFailure()->why + "\n", c.err) << c.name;
+        EXPECT_TRUE(kernel->created.empty()) << c.name << ": no port was opened for a choice that failed";
     }
-    EXPECT_TRUE(kernel->created.empty()) << "no port was opened for a choice that failed";
+    std::ostringstream out, err;
+    EXPECT_EQ(app::chooseSound(options("", "128:0"), m_file.string(), out, err, standIn(machine())), std::nullopt);
+    EXPECT_FALSE(app::soundFailure()) << "a choice that plays leaves no failure behind from before";
 }
 
-TEST_F(SoundChoice, aChosenPortBecomesTheOutputThatTheGameOpens)
+// A path of any length repeated in the reason comes back cut short: a soundfont path of 100 MB
+// in the settings made a line of 100 MB (the file is now read only up to 64 KiB, and the command
+// line takes one argument of up to 128 KiB).
+TEST_F(SoundChoice, AHugePathIsRepeatedCutShort)
+{
+    const std::string huge = "/" + std::string(60'000, 'x') + ".sf2";
+    struct Case {
+        const char *name;
+        app::Options options;
+        std::string settingsText;
+        std::string lineEnd;
+    };
+    const Case cases[] = {
+        {"in the setting", options("", ""), "[sound]\nsoundfont=" + huge + "\n",
+            "…; chosen by the setting soundfont in " + m_file.string() + "\n"},
+        {"on the command line", options(huge.c_str(), ""), "", "…\n"},
+    };
+    for (const auto &c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::chooseSound(c.options, settings(c.settingsText), out, err), 1) << c.name;
+        const std::string line = err.str();
+        EXPECT_LT(line.size(), 600u) << c.name << ": " << line.substr(0, 600);
+        EXPECT_TRUE(line.starts_with("tavix: there is no soundfont file /xxx"))
+            << c.name << ": " << line.substr(0, 600);
+        EXPECT_TRUE(line.ends_with(c.lineEnd)) << c.name << ": " << line.substr(0, 600);
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << c.name;
+    }
+}
+
+// A settings file that cannot be read is passed over with one line, and the choice is made as
+// without it; one the command line makes unneeded is not read at all.
+TEST_F(SoundChoice, AnUnreadableSettingsFileIsPassedOver)
+{
+    std::filesystem::remove(m_file);
+    ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
+    ::alarm(20); // a read that blocks ends the test
+    std::ostringstream out, err;
+    EXPECT_EQ(app::chooseSound(options("", ""), m_file.string(), out, err), std::nullopt);
+    EXPECT_EQ(err.str(), "tavix: ignoring the settings file " + m_file.string() + ": it is a named pipe\n");
+    err.str("");
+    EXPECT_EQ(app::chooseSound(options("", "128:0"), m_file.string(), out, err, standIn(machine())), std::nullopt);
+    EXPECT_EQ(err.str(), "");
+    ::alarm(0);
+    EXPECT_FALSE(app::soundFailure());
+}
+
+TEST_F(SoundChoice, AChosenPortBecomesTheOutputThatTheGameOpens)
 {
     auto kernel = machine();
     std::ostringstream out, err;
@@ -121,9 +184,17 @@ TEST_F(SoundChoice, aChosenPortBecomesTheOutputThatTheGameOpens)
     midiOutClose(handle);
     EXPECT_EQ(kernel->closes, kernel->opens);
     EXPECT_EQ(out.str() + err.str(), "");
+    EXPECT_FALSE(app::soundFailure());
+
+    // The sequencer gone by the time the board opens its output: the port is the cause.
+    kernel->openError = -ENOENT;
+    EXPECT_NE(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR);
+    ASSERT_TRUE(app::soundFailure());
+    EXPECT_EQ(app::soundFailure()->kind, app::SoundFailure::Kind::MidiPort);
+    EXPECT_EQ(app::soundFailure()->why, midiOutOpenError());
 }
 
-TEST_F(SoundChoice, listingThePortsPrintsTheTableOrWhyThereIsNone)
+TEST_F(SoundChoice, ListingThePortsPrintsTheTableOrWhyThereIsNone)
 {
     auto kernel = machine();
     app::Options list;
@@ -139,6 +210,50 @@ TEST_F(SoundChoice, listingThePortsPrintsTheTableOrWhyThereIsNone)
     EXPECT_EQ(app::chooseSound(list, m_file.string(), out, err, standIn(kernel)), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "tavix: cannot open the ALSA sequencer: No such file or directory\n");
+}
+
+// The dialog names the cause and says what to do about that cause: a soundfont's advice points
+// where it was chosen, a port's to the ports; only a missing output sends the player to the
+// sound server (a refused soundfont did, before).
+TEST(FailureDialog, EachCauseGetsItsOwnAdvice)
+{
+    using Kind = app::SoundFailure::Kind;
+    const std::string settings = "/home/p/.config/tavix/tavix.conf";
+    midi::OutputChoice chosen, fromSetting, none, port;
+    chosen.soundFont = fromSetting.soundFont = "/sf/x.sf2";
+    fromSetting.soundFontOrigin = "chosen by the setting soundfont in " + settings;
+    port.midiPort = "128:0";
+    struct Case {
+        const char *name;
+        app::SoundFailure failure;
+        const char *title;
+        const char *advice; // in the details, after the reason
+        const char *notSaid;
+    };
+    const Case cases[] = {
+        {"a soundfont from the command line", {Kind::SoundFont, "the soundfont /sf/x.sf2 is damaged", chosen, settings},
+            "Tavix: soundfont", "without --soundfont", "sound server"},
+        {"a soundfont from the setting", {Kind::SoundFont, "cannot load /sf/x.sf2", fromSetting, settings},
+            "Tavix: soundfont", "Change the soundfont setting in /home/p/.config/tavix/tavix.conf", "sound server"},
+        {"no soundfont of the system's", {Kind::SoundFont, "no General MIDI soundfont found", none, settings},
+            "Tavix: soundfont", "fluid-soundfont-gm", "sound server"},
+        {"a port", {Kind::MidiPort, "there is no ALSA sequencer port 128:0", port, settings}, "Tavix: MIDI port",
+            "tavix --list-midi-ports", "sound server"},
+        {"no sequencer", {Kind::NoSequencer, "cannot open the ALSA sequencer", port, settings},
+            "Tavix: no MIDI sequencer", "modprobe snd-seq", "sound server"},
+        {"no output", {Kind::NoOutput, "the sound server did not answer", none, settings}, "Tavix: no sound",
+            "sound server (PipeWire or PulseAudio)", "soundfont"},
+    };
+    for (const auto &c : cases) {
+        const app::FailureText text = app::failureText(c.failure);
+        EXPECT_EQ(text.title.toStdString(), c.title) << c.name;
+        const std::string details = text.details.toStdString();
+        const std::string reason = c.failure.why.substr(1);
+        EXPECT_NE(details.find(reason + ".\n\n"), std::string::npos)
+            << c.name << ": the reason, as a sentence: " << details;
+        EXPECT_NE(details.find(c.advice), std::string::npos) << c.name << ": " << details;
+        EXPECT_EQ(details.substr(details.find("\n\n")).find(c.notSaid), std::string::npos) << c.name << ": " << details;
+    }
 }
 
 } // namespace

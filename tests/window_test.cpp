@@ -3,6 +3,7 @@
 // The board's real window, on Qt's offscreen platform.
 #include "platform/midi/midiout.h"
 #include "platform/window/desktopshell.h"
+#include "platform/window/formaccessible.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
 #include "platform/window/qthost.h"
@@ -152,31 +153,32 @@ TEST_F(BoardWindow, TurnsInputIntoQueuedEventsAndCallsNoHandler)
     EXPECT_TRUE(m_midi->messages.empty()) << "no handler ran";
 }
 
-// Keys reach the queue as they went down, with their modifiers and the keypad; a held key's
-// repeats and every release are dropped, and Tab is a key like any other, not a focus move.
+// Keys reach the queue as they went down, with their modifiers, the keypad and their place on
+// the keyboard; a held key's repeats and every release are dropped.
 TEST_F(BoardWindow, TurnsKeysIntoQueuedKeyEventsOncePerPress)
 {
     struct Case {
         QEvent::Type type;
         int key;
         Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;
         bool repeat;
         int queuedShift; // -1: nothing queued
     };
     const Case cases[] = {
-        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, false, 0},
-        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, true, -1},
-        {QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, false, -1},
-        {QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, false, forms::vbCtrlMask},
-        {QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, false, forms::KeypadMask},
-        {QEvent::KeyPress, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier, false,
+        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, false, 0},
+        {QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, true, -1},
+        {QEvent::KeyRelease, Qt::Key_Q, Qt::NoModifier, 24, false, -1},
+        {QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 24, false, 0},
+        {QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, 38, false, forms::vbCtrlMask},
+        {QEvent::KeyPress, Qt::Key_7, Qt::KeypadModifier, 79, false, forms::KeypadMask},
+        {QEvent::KeyPress, Qt::Key_Home, Qt::KeypadModifier | Qt::ShiftModifier, 79, false,
             forms::KeypadMask | forms::vbShiftMask},
-        {QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, false, 0},
     };
     quint64 time = 1000;
     for (const Case &c : cases) {
         m_events.clear();
-        QKeyEvent e(c.type, c.key, c.modifiers, QString(), c.repeat);
+        QKeyEvent e(c.type, c.key, c.modifiers, c.scanCode, 0, 0, QString(), c.repeat);
         e.setTimestamp(time += 100);
         QCoreApplication::sendEvent(&m_window, &e);
         const std::string what = QKeySequence(c.key | c.modifiers.toInt()).toString().toStdString() +
@@ -188,9 +190,130 @@ TEST_F(BoardWindow, TurnsKeysIntoQueuedKeyEventsOncePerPress)
         ASSERT_EQ(m_events.size(), 1u) << what;
         EXPECT_EQ(m_events[0].kind, forms::FormEvent::Kind::Key) << what;
         EXPECT_EQ(m_events[0].key, c.key) << what;
+        EXPECT_EQ(m_events[0].scanCode, static_cast<int>(c.scanCode)) << what;
         EXPECT_EQ(m_events[0].shift, c.queuedShift) << what;
+        EXPECT_EQ(m_events[0].target, nullptr) << what << ": no control has the focus yet";
     }
     EXPECT_TRUE(m_midi->messages.empty()) << "no handler ran";
+}
+
+void sendKey(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+// Tab and Shift+Tab move the focus through the pads, Start, Level, Power and the link, round
+// from the last to the first, in the window alone: nothing reaches the game. Return then carries
+// the control that has the focus to the queue, and the screen reader's focus is on it.
+TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnCarriesIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&m_window);
+    const forms::Control *const order[] = {&m_board.imgRed[2], &m_board.imgBlue[2], &m_board.imgGreen[2],
+        &m_board.imgYellow[2], &m_board.imgStart[0], &m_board.imgLevel[0], &m_board.imgPower[0], &m_board.lblEmail};
+    const auto focused = [this]() -> const forms::Control * {
+        return m_window.accessibleFocus() ? &m_window.accessibleFocus()->control() : nullptr;
+    };
+    ASSERT_EQ(focused(), nullptr);
+    for (const forms::Control *want : order) {
+        sendKey(m_window, Qt::Key_Tab);
+        ASSERT_EQ(focused(), want) << want->Name;
+        ASSERT_NE(board->focusChild(), nullptr) << want->Name;
+        EXPECT_EQ(&static_cast<window::ControlProxy *>(board->focusChild()->object())->control(), want) << want->Name;
+        EXPECT_TRUE(board->focusChild()->state().focused) << want->Name;
+    }
+    sendKey(m_window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), order[0]) << "from the link round to the red pad";
+    sendKey(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), &m_board.lblEmail) << "Shift+Tab, sent as Tab with Shift: back to the link";
+    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), &m_board.imgLevel[0]);
+    EXPECT_TRUE(m_events.empty()) << "moving the focus queues nothing";
+
+    sendKey(m_window, Qt::Key_Return);
+    ASSERT_EQ(m_events.size(), 1u);
+    EXPECT_EQ(m_events[0].target, &m_board.imgLevel[0]);
+    m_engine.DoEvents();
+    EXPECT_EQ(m_board.Level, 2) << "Return pressed Level";
+
+    // A key that presses a control gives it the focus: Tab goes on from there.
+    QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, 24, 0, 0);
+    QCoreApplication::sendEvent(&m_window, &q);
+    m_engine.DoEvents();
+    EXPECT_EQ(focused(), &m_board.imgRed[2]);
+    sendKey(m_window, Qt::Key_Tab);
+    EXPECT_EQ(focused(), &m_board.imgBlue[2]);
+}
+
+// The focus ring is drawn where the focus is, within the control's place, and only there; it
+// goes with the focus, and while another window is active it is not drawn.
+TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QCoreApplication::processEvents();
+    // What the window system shows: the backing store, where a ring not painted over stays.
+    const auto shot = [this] {
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(m_window.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage before = shot();
+    const qreal ratio = before.devicePixelRatio();
+    const auto changed = [ratio](const QImage &a, const QImage &b) {
+        QRect r;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) r |= QRect(x, y, 1, 1);
+        return QRectF(r.topLeft() / ratio, r.size() / ratio).toAlignedRect();
+    };
+    struct Case {
+        const forms::Control &control;
+        QRect within; // where its ring must lie
+        QPoint onRing; // a point the ring covers
+    };
+    const Case cases[] = {
+        {m_board.imgRed[2], {25, 25, 140, 140}, {29, 145}},
+        {m_board.imgBlue[2], {204, 25, 140, 140}, {339, 145}},
+        {m_board.imgGreen[2], {25, 204, 140, 140}, {29, 224}},
+        {m_board.imgYellow[2], {204, 204, 140, 140}, {339, 224}},
+        {m_board.imgStart[0], {194, 170, 28, 28}, {208, 173}},
+        {m_board.imgLevel[0], {194, 190, 28, 28}, {219, 204}},
+        {m_board.imgPower[0], {194, 150, 28, 28}, {197, 164}},
+        {m_board.lblEmail, {115, 340, 131, 25}, {180, 343}},
+    };
+    for (const Case &c : cases) {
+        sendKey(m_window, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(&m_window.accessibleFocus()->control(), &c.control);
+        const QImage ringed = shot();
+        const QRect area = changed(before, ringed);
+        EXPECT_FALSE(area.isEmpty()) << c.control.Name << ": a ring is drawn";
+        EXPECT_TRUE(c.within.contains(area)) << c.control.Name << ": the ring lies in " << area.x() << "," << area.y()
+                                             << " " << area.width() << "x" << area.height();
+        const QPoint device = (QPointF(c.onRing) * ratio).toPoint();
+        EXPECT_GT(qGray(ringed.pixel(device)), 200) << c.control.Name << ": the ring's light line";
+    }
+    sendKey(m_window, Qt::Key_Tab); // back to the red pad: the link's ring is gone
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QRect(25, 25, 140, 140).contains(changed(before, shot())));
+    m_board.imgRed[2].Picture = m_board.imgRed[0].Picture; // the pad lights: the ring stays over it
+    m_board.imgRed[2].Refresh();
+    EXPECT_GT(qGray(shot().pixel((QPointF(29, 145) * ratio).toPoint())), 200) << "the ring over the lit red pad";
+    m_board.imgRed[2].Picture = m_board.imgRed[1].Picture;
+    m_board.imgRed[2].Refresh();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_window.isActiveWindow());
+    EXPECT_EQ(shot(), before) << "no ring while the board is not the active window";
 }
 
 // X11 repeats a held key as a release and a press with one time stamp; however late the press

@@ -5,6 +5,7 @@
 // of its lines "@OPTIONS@" and "@SECTIONS@", and the version, date and bug address in place of
 // @VERSION@, @DATE@ and @BUG_URL@.
 #include "app/options.h"
+#include "app/version.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,6 +81,7 @@ std::string sectionsPart()
         for (const app::HelpItem &item : section.items) {
             out += ".TP\n\\fB" + roff(item.term) + "\\fR\n" + sentence(item.text) + "\n";
         }
+        if (!section.note.empty()) out += ".PP\n" + roff(section.note) + "\n";
     }
     return out;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPainterPath>
+
 #include <functional>
 #include <string>
 
@@ -25,9 +27,21 @@ struct AccessibleInfo {
     // it: each new caption of that label is reported as a new value.
     std::function<double()> Value;
     const Label *ValueShownBy = nullptr;
+    // Where the focus ring runs around the control, in window pixels; empty: around its
+    // rectangle.
+    QPainterPath FocusRing;
 };
 
-// Focus: a key or assistive technology pressed the control, which a screen reader then reads.
+// A button, a stepper and a link can be pressed (a key presses them, assistive technology may
+// too) and so take the keyboard focus, in the order the form describes them.
+inline bool takesFocus(const AccessibleInfo &info)
+{
+    return info.Role == AccessibleRole::Button || info.Role == AccessibleRole::Stepper ||
+        info.Role == AccessibleRole::Link;
+}
+
+// Focus: a key or assistive technology pressed the control, which then has the keyboard focus
+// and which a screen reader reads.
 enum class AccessibleChange { Name, State, Value, Focus };
 
 } // namespace forms

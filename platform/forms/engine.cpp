@@ -156,7 +156,7 @@ void Engine::clickNow(const FormEvent &press, const FormEvent &release)
 
 const Control *Engine::standsFor(const FormEvent &e) const
 {
-    if (e.kind == FormEvent::Kind::Key) return m_form->keyTarget(e.key, e.shift);
+    if (e.kind == FormEvent::Kind::Key) return m_form->keyTarget(e);
     if (e.kind == FormEvent::Kind::Activate) return e.target;
     return nullptr;
 }
@@ -221,7 +221,7 @@ void Engine::dispatch(const FormEvent &e)
     case FormEvent::Kind::Release: releaseButton(e); break;
     case FormEvent::Kind::Close: Unload(*m_form); break;
     case FormEvent::Kind::Key:
-        if (const Control *c = m_form->keyTarget(e.key, e.shift)) clickMiddle(*c);
+        if (const Control *c = m_form->keyTarget(e)) clickMiddle(*c);
         break;
     case FormEvent::Kind::Activate: clickMiddle(*e.target); break;
     }

@@ -20,13 +20,20 @@ struct FormEvent {
     QPointF pos;
     int button = 0; // one of MouseButton
     int shift = 0; // ShiftMask bits
-    int key = 0; // a Qt::Key
+    int key = 0; // a Qt::Key: what the key means on the keyboard's layout
+    // Activate: the control pressed. Key: the control that had the keyboard focus, if any.
     const Control *target = nullptr;
+    // Key: where the key lies, whatever the layout: the XKB keycode (the evdev code + 8, as
+    // both X11 and Wayland give it). 0: the window system did not say.
+    int scanCode = 0;
 
     static FormEvent press(QPointF p, int button, int shift = 0) { return {Kind::Press, p, button, shift}; }
     static FormEvent release(QPointF p, int button, int shift = 0) { return {Kind::Release, p, button, shift}; }
     static FormEvent close() { return {Kind::Close, {}, 0, 0}; }
-    static FormEvent keyDown(int key, int shift) { return {Kind::Key, {}, 0, shift, key}; }
+    static FormEvent keyDown(int key, int shift, int scanCode = 0, const Control *focused = nullptr)
+    {
+        return {Kind::Key, {}, 0, shift, key, focused, scanCode};
+    }
     static FormEvent activate(const Control &c) { return {Kind::Activate, {}, 0, 0, 0, &c}; }
 };
 

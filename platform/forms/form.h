@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/forms/events.h"
 
 #include <QImage>
 #include <QPoint>
@@ -43,13 +44,20 @@ public:
     const std::vector<Control *> &described() const { return m_described; }
     std::string Description; // what assistive technology says about the form itself
 
-    // The control a key stands for: the key presses it as a left click in its middle would.
-    // None: the key does nothing. Shift holds ShiftMask bits and KeypadMask.
-    virtual Control *keyTarget(int key, int shift)
+    // The control a key (a FormEvent of kind Key) stands for: the key presses it as a left
+    // click in its middle would. None: the key does nothing. Its shift holds ShiftMask bits
+    // and KeypadMask.
+    virtual Control *keyTarget(const FormEvent &key)
     {
         (void)key;
-        (void)shift;
         return nullptr;
+    }
+    // Whether the key moves the keyboard focus instead of pressing anything: 1 to the next
+    // control that takes the focus, -1 to the one before, 0 not at all. The window moves it.
+    virtual int focusStep(const FormEvent &key) const
+    {
+        (void)key;
+        return 0;
     }
 
     // Appends a control behind every control added before it.

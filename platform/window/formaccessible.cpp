@@ -133,12 +133,7 @@ public:
 
 private:
     const forms::Control &control() const { return m_proxy.control(); }
-    bool pressable() const
-    {
-        const forms::AccessibleRole role = control().Accessible.Role;
-        return role == forms::AccessibleRole::Button || role == forms::AccessibleRole::Stepper ||
-            role == forms::AccessibleRole::Link;
-    }
+    bool pressable() const { return forms::takesFocus(control().Accessible); }
 
     ControlProxy &m_proxy;
 };

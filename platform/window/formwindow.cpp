@@ -3,6 +3,7 @@
 #include "platform/window/formwindow.h"
 
 #include "platform/forms/form.h"
+#include "platform/window/focusring.h"
 #include "platform/window/formaccessible.h"
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace window {
 namespace {
@@ -125,12 +128,7 @@ void FormWindow::accessibleChanged(const forms::Control &control, forms::Accessi
             QAccessible::updateAccessibility(&e);
             break;
         }
-        case forms::AccessibleChange::Focus: {
-            m_accessibleFocus = proxy;
-            QAccessibleEvent e(proxy, QAccessible::Focus);
-            QAccessible::updateAccessibility(&e);
-            break;
-        }
+        case forms::AccessibleChange::Focus: giveFocus(proxy); break;
         }
     }
 }
@@ -176,6 +174,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
     // the mask clips already, the plain rectangles of the repaint are blitted whole.
     if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
     m_painter.paint(painter, m_form, event->region());
+    if (m_accessibleFocus && isActiveWindow()) paintFocusRing(painter, m_accessibleFocus->control());
     m_stale -= event->region();
     if ((QRegion(rect()) - event->region()).isEmpty()) m_shown.remember(m_form);
 }
@@ -241,7 +240,16 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     m_lastRelease.reset();
     if (repeat) return;
     const int keypad = event->modifiers() & Qt::KeypadModifier ? forms::KeypadMask : 0;
-    m_events.push_back(forms::FormEvent::keyDown(event->key(), formShift(event->modifiers()) | keypad));
+    // The key goes by its place where the form's table says so: the X11 and Wayland keycode.
+    const forms::FormEvent key = forms::FormEvent::keyDown(event->key(), formShift(event->modifiers()) | keypad,
+        static_cast<int>(event->nativeScanCode()), m_accessibleFocus ? &m_accessibleFocus->control() : nullptr);
+    // Moving the focus changes nothing in the game: the window does it at once, whatever the
+    // form is busy with.
+    if (const int step = m_form.focusStep(key)) {
+        moveFocus(step);
+        return;
+    }
+    m_events.push_back(key);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *event)
@@ -250,8 +258,47 @@ void FormWindow::keyReleaseEvent(QKeyEvent *event)
     if (!event->isAutoRepeat()) m_lastRelease = {event->nativeScanCode(), event->timestamp()};
 }
 
-// Tab is a key of the form, not a move of the focus.
+// The window has no child widgets: Tab reaches keyPressEvent, where the form's keys say what it
+// does.
 bool FormWindow::focusNextPrevChild(bool) { return false; }
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange) invalidateFocusRing(); // shown while active only
+    QWidget::changeEvent(event);
+}
+
+// Through the controls that take the focus, in the order the form describes them, round from
+// the last to the first; from none, to the first or the last.
+void FormWindow::moveFocus(int step)
+{
+    std::vector<ControlProxy *> order;
+    for (ControlProxy *p : m_proxies) {
+        if (forms::takesFocus(p->control().Accessible) && p->control().Visible) order.push_back(p);
+    }
+    if (order.empty()) return;
+    const auto at = std::find(order.begin(), order.end(), m_accessibleFocus);
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t i = at == order.end() ? (step > 0 ? 0 : n - 1) : (at - order.begin() + step) % n;
+    if (i < 0) i += n;
+    giveFocus(order[static_cast<std::size_t>(i)]);
+}
+
+void FormWindow::giveFocus(ControlProxy *proxy)
+{
+    if (proxy != m_accessibleFocus) {
+        invalidateFocusRing();
+        m_accessibleFocus = proxy;
+        invalidateFocusRing();
+    }
+    QAccessibleEvent e(proxy, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+}
+
+void FormWindow::invalidateFocusRing()
+{
+    if (m_accessibleFocus) invalidate(focusRingBounds(m_accessibleFocus->control()));
+}
 
 void FormWindow::moveWithPointer()
 {

@@ -49,7 +49,8 @@ public:
     const forms::Form &form() const { return m_form; }
     const FormPainter &painter() const { return m_painter; }
     const std::vector<ControlProxy *> &proxies() const { return m_proxies; }
-    // The control a key pressed last: where a screen reader's focus is within the window.
+    // The control that has the keyboard focus, which a screen reader follows: the one Tab or
+    // Shift+Tab moved it to, or a key or assistive technology pressed last. None at first.
     ControlProxy *accessibleFocus() const { return m_accessibleFocus; }
 
 protected:
@@ -63,9 +64,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateCursor(QPoint at);
+    void moveFocus(int step);
+    void giveFocus(ControlProxy *proxy); // moves the ring and tells the screen reader
+    void invalidateFocusRing();
 
     forms::Form &m_form;
     forms::EventQueue &m_events;

@@ -4,10 +4,10 @@
 #
 # What a screen reader sees, read over AT-SPI on a private session bus: the board's pads,
 # buttons, level caption and link by name and role; the level caption's new name after a click
-# on Level, a lit pad as a change of state, the focus on what a key pressed, and the buttons
-# pressed by assistive technology.
+# on Level, a lit pad as a change of state, the focus on what a key pressed, the buttons
+# pressed by assistive technology, and the focus that Tab and Shift+Tab move and Return presses.
 #
-#   bash tests/e2e/a11y.sh build/default/tavix
+#   bash tests/e2e/a11y.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init a11y "${1:-}"
@@ -60,6 +60,29 @@ wait_for 5 seen "object:property-change:accessible-name|Level 3|0" || fail "Leve
 atspi tree "$TAVIX_PID" >"$E2E_TMP/tree3.txt"
 grep -qx 'spin button|Level|.*,focused,.*|3' "$E2E_TMP/tree3.txt" ||
     fail "the Level button should read the level and have the focus: $(grep Level "$E2E_TMP/tree3.txt" | tr '\n' ' ')"
+
+# Tab from Level passes over the level caption to Power, then the link; Shift+Tab goes back.
+count() { grep -cxF "$1" "$E2E_TMP/events.txt"; }
+seen_more() { [[ $(count "$1") -gt $2 ]]; }
+focus_step() { # focus_step KEY NAME: after KEY, the screen reader is told NAME has the focus
+    local before
+    before=$(count "object:state-changed:focused|$2|1")
+    xdotool key "$1"
+    wait_for 5 seen_more "object:state-changed:focused|$2|1" "$before" ||
+        fail "$1 should give $2 the focus; events: $(tail -n 8 "$E2E_TMP/events.txt" | tr '\n' ' ')"
+}
+focus_step Tab Power
+focus_step Tab tavix@example.org
+focus_step Tab "Red pad"
+focus_step shift+Tab tavix@example.org
+focus_step shift+Tab Power
+focus_step shift+Tab Level
+xdotool key Return
+wait_for 5 seen "object:property-change:accessible-name|Level 4|0" ||
+    fail "Return on the focused Level button should give 'Level 4'; events: $(tail -n 8 "$E2E_TMP/events.txt" | tr '\n' ' ')"
+grep -q '^push button|Red pad|top left; keys Q, keypad 7 or Home|' "$E2E_TMP/tree.txt" ||
+    fail "the red pad should tell its keys: $(grep 'Red pad' "$E2E_TMP/tree.txt")"
+grep -q '^link|tavix@example.org|.*key M|' "$E2E_TMP/tree.txt" || fail "the link should tell its key: $(grep '^link' "$E2E_TMP/tree.txt")"
 
 atspi press "$TAVIX_PID" Power || fail "assistive technology cannot press Power"
 wait_exit "$TAVIX_PID" 10 || fail "Power pressed by assistive technology should close the board"

@@ -6,7 +6,7 @@
 # taskbar entry, corners that show and pass clicks to what lies beneath, the move by a black
 # part of the board, and Power ending the program.
 #
-#   bash tests/e2e/board.sh build/default/tavix
+#   bash tests/e2e/board.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init board "${1:-}"

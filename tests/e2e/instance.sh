@@ -6,7 +6,7 @@
 # the front with the keyboard focus, and ends with status 0. The socket it finds is the user's
 # alone; one left behind by a board that was killed does not stop the next launch.
 #
-#   bash tests/e2e/instance.sh build/default/tavix
+#   bash tests/e2e/instance.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init instance "${1:-}"

@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The board with real key events under openbox: it has the keyboard focus as soon as it
-# appears; a held key presses a pad once; Space starts a game and the pad keys play it; a click
-# on the board takes the focus back from another window, and Alt+F4 then closes the board.
+# appears; a held key presses a pad once; Tab and Shift+Tab move the focus ring and Return
+# presses what has the focus; Space starts a game and the pad keys play it on a French
+# keyboard; on the US, French, German and Dvorak layouts the same four keys (by keycode) are
+# the four pads; a click on the board takes the focus back from another window, and Alt+F4
+# then closes the board.
 #
-#   bash tests/e2e/keys.sh build/default/tavix
+#   bash tests/e2e/keys.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init keys "${1:-}"
@@ -36,8 +39,47 @@ repeats=$(grep -c '^KeyPress' "$E2E_TMP/xev.log")
     fail "Q held for 1.2 s ($repeats key presses from the server) should light the red pad once; lights: $(lights_since "$T")"
 note "Q held: $repeats key presses from the server, one red light"
 
-# --- a game by keys ----------------------------------------------------------------------
-declare -A KEY=([R]=q [B]=w [G]=a [Y]=s)
+# --- the focus ring, and Return on the focused control -----------------------------------
+# Where each control's ring runs (board pixels): the ring's light line covers them.
+declare -A RING=([R]="29 145" [B]="339 145" [G]="29 224" [Y]="339 224" [Start]="208 173" [Level]="219 204")
+ring_pixel() {
+    local x y
+    read -r x y <<<"${RING[$1]}"
+    import -window root -crop "1x1+$((WX + x))+$((WY + y))" +repage -depth 8 txt:- 2>/dev/null |
+        awk 'NR == 2 { for (i = 1; i <= NF; i++) if ($i ~ /^#/) { print tolower(substr($i, 2, 6)); exit } }'
+}
+# White: every channel 0xc8 or more (a lit yellow or a chrome grey is not).
+ring_on() {
+    local c
+    c=$(ring_pixel "$1")
+    [[ -n $c ]] && (( 16#${c:0:2} >= 200 && 16#${c:2:2} >= 200 && 16#${c:4:2} >= 200 ))
+}
+ring_only_on() {
+    local control
+    ring_on "$1" || return 1
+    for control in "${!RING[@]}"; do
+        [[ $control == "$1" ]] || ! ring_on "$control" || return 1
+    done
+}
+wait_for 3 ring_only_on R || fail "the key Q should have given the red pad the focus ring; ring pixels: $(for c in "${!RING[@]}"; do printf '%s=%s ' "$c" "$(ring_pixel "$c")"; done)"
+xdotool key Tab
+wait_for 3 ring_only_on B || fail "Tab after the red pad should move the ring to the blue pad"
+xdotool key shift+Tab
+wait_for 3 ring_only_on R || fail "Shift+Tab should move the ring back to the red pad"
+T=$(now)
+xdotool key Return
+# Before a game a red press is right, so it lights red once; Start would play the intro.
+WAIT_STEP=0.1 wait_for 5 lights_done "$T" 1 || fail "Return on the focused red pad lit nothing"
+sleep 0.8
+[[ $(lights_since "$T") == "R " ]] || fail "Return should press the focused red pad once; lights: $(lights_since "$T")"
+note "Q, Tab, Shift+Tab moved the ring red, blue, red; Return pressed the red pad"
+
+# --- a game by keys on a French keyboard ---------------------------------------------------
+# The pads go by the keys' places: keycodes 24 25 over 38 39, the letters A Z over Q S here.
+setxkbmap fr || fail "setxkbmap fr failed"
+[[ $("$E2E_PY" "$E2E_DIR/xprobe.py" keysym 24) == a ]] || fail "keycode 24 should be A on the French layout: the check would prove nothing"
+declare -A KEY=([R]=24 [B]=25 [G]=38 [Y]=39)
+press_code() { "$E2E_PY" "$E2E_DIR/xprobe.py" key "$1" || fail "cannot press keycode $1"; }
 T=$(now)
 xdotool key space
 WAIT_STEP=0.1 wait_for 20 lights_done "$T" 10 ||
@@ -46,13 +88,36 @@ first=$(lights | awk -v t="$T" '$1 >= t' | sed -n 10p | awk '{ print $3 }')
 [[ -n ${KEY[$first]:-} ]] || fail "the computer's first note should light one pad; it lit '$first'"
 sleep 0.4
 T=$(now)
-xdotool key "${KEY[$first]}"
+press_code "${KEY[$first]}"
 # The entry's own light, then the second turn: the first note again and one more.
 WAIT_STEP=0.1 wait_for 10 lights_done "$T" 3 || fail "after the right key the board should play turn 2; saw: $(lights_since "$T")"
 read -r echo again _ <<<"$(lights_since "$T")"
 [[ $echo == "$first" && $again == "$first" ]] ||
-    fail "key ${KEY[$first]} should press the $first pad and be right (its light, then turn 2 from $first); lights: $(lights_since "$T")"
-note "computer played $first, key ${KEY[$first]} was right, turn 2: $(lights_since "$T")"
+    fail "keycode ${KEY[$first]} ($("$E2E_PY" "$E2E_DIR/xprobe.py" keysym "${KEY[$first]}") in French) should press the $first pad and be right (its light, then turn 2 from $first); lights: $(lights_since "$T")"
+note "French keyboard: computer played $first, keycode ${KEY[$first]} was right, turn 2: $(lights_since "$T")"
+
+# --- the same four keys on every layout ------------------------------------------------
+# Each keycode gives its pad the focus ring, whatever letter the layout puts there.
+for layout in us fr de "us dvorak"; do
+    # shellcheck disable=SC2086 # the layout and its variant are two words
+    setxkbmap $layout || fail "setxkbmap $layout failed"
+    letters=""
+    for code in 24 25 38 39; do
+        letters+="$("$E2E_PY" "$E2E_DIR/xprobe.py" keysym "$code") "
+    done
+    case $layout in
+    us | de) want="q w a s " ;;
+    fr) want="a z q s " ;;
+    "us dvorak") want="apostrophe comma a o " ;;
+    esac
+    [[ $letters == "$want" ]] || fail "the $layout layout should put '$want' on keycodes 24 25 38 39; it puts '$letters'"
+    for pad in R B G Y; do
+        press_code "${KEY[$pad]}"
+        wait_for 3 ring_only_on "$pad" || fail "$layout: keycode ${KEY[$pad]} should give the $pad pad the focus ring"
+    done
+    note "$layout: keycodes 24 25 38 39 ($letters) are the red, blue, green and yellow pads"
+done
+setxkbmap us
 
 # --- the focus comes back with a click ---------------------------------------------------
 xmessage -geometry +0+0 "another window" >/dev/null 2>&1 &

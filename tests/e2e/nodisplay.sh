@@ -4,7 +4,7 @@
 #
 # The real program where no display can be opened: --help, --version and a mistyped option
 # are answered without one, and playing ends at once with one line on stderr and status 1
-# (not Qt's abort).
+# (not Qt's abort), also when the sound chosen cannot play.
 #
 #   bash tests/e2e/nodisplay.sh build/default/app/tavix
 set -u
@@ -46,4 +46,12 @@ for setting in "" "DISPLAY=:97" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayl
         fail "with ${setting:-no display variable}: status 1 and one line 'tavix: no display: ...' expected; status $STATUS, $lines line(s) on stderr: ${ERR:0:400}"
     note "${setting:-no display variable}: $ERR"
 done
+# A sound choice that cannot play, with no display and no terminal: its one line, and no
+# attempt at a dialog.
+timeout 20 "$TAVIX" --soundfont "$E2E_TMP/none.sf2" </dev/null >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+STATUS=$?
+ERR=$(cat "$E2E_TMP/err")
+[[ $STATUS -eq 1 && $ERR == "tavix: there is no soundfont file $E2E_TMP/none.sf2" ]] ||
+    fail "a missing soundfont without a display: status 1 and its one line expected; status $STATUS, stderr: ${ERR:0:400}"
+note "a missing soundfont: $ERR"
 note "passed"

@@ -8,7 +8,7 @@
 # board. Started with no terminal on stderr (from a menu), it shows a small dialog first;
 # started from a terminal, nothing.
 #
-#   bash tests/e2e/nosound.sh build/default/tavix
+#   bash tests/e2e/nosound.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init nosound "${1:-}"

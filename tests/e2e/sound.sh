@@ -8,7 +8,7 @@
 # the lose show; Start again, and Power during the intro ends the program at once with the
 # sound cut off. soundcheck.py judges the lights and the recording afterwards.
 #
-#   bash tests/e2e/sound.sh build/default/tavix
+#   bash tests/e2e/sound.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init sound "${1:-}"

@@ -6,7 +6,7 @@
 # (5, or $TAVIX_TIMING_RUNS). Prints the median and the worst; fails only past generous
 # bounds (10 s to the window, 5 s to the end), since a loaded machine is slow.
 #
-#   bash tests/e2e/timing.sh build/default/tavix
+#   bash tests/e2e/timing.sh build/default/app/tavix
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_init timing "${1:-}"

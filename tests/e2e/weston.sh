@@ -27,6 +27,7 @@ e2e_init_wayland() {
 e2e_absolute() { [[ -e $1 ]] && printf '%s/%s\n' "$(cd "$(dirname "$1")" && pwd)" "$(basename "$1")"; }
 
 # e2e_start_weston MODULE: starts weston and waits until its socket and the module's answer.
+# WESTON_KEYMAP_LAYOUT, if set, is the keyboard's layout (an XKB layout such as fr).
 e2e_start_weston() {
     local module=$1 tool
     for tool in weston weston-screenshooter convert; do
@@ -35,6 +36,9 @@ e2e_start_weston() {
     [[ -f $module ]] || fail "the weston input module is missing: $module"
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff%s\npanel-position=none\n' \
         "$WESTON_BACKGROUND" >"$E2E_TMP/weston.ini"
+    if [[ -n ${WESTON_KEYMAP_LAYOUT:-} ]]; then
+        printf '[keyboard]\nkeymap_layout=%s\n' "$WESTON_KEYMAP_LAYOUT" >>"$E2E_TMP/weston.ini"
+    fi
     export TAVIX_WESTON_CONTROL=$XDG_RUNTIME_DIR/tavix-input
     unset DISPLAY WAYLAND_DISPLAY
     weston --backend=headless-backend.so --use-pixman --width=$WESTON_W --height=$WESTON_H \

@@ -19,6 +19,10 @@
                                             point given (window coordinates)
     python3 xprobe.py cursor                the pointer's current shape: "W H XHOT YHOT" in
                                             screen pixels (XFixes)
+    python3 xprobe.py keysym CODE           the name of the symbol the current layout gives
+                                            keycode CODE, unshifted ("a", "apostrophe")
+    python3 xprobe.py key CODE              presses and releases keycode CODE (XTest), whatever
+                                            symbol the layout gives it
 """
 import ctypes
 import ctypes.util
@@ -317,6 +321,28 @@ def cursor():
     print("%d %d %d %d" % (image.width, image.height, image.xhot, image.yhot))
 
 
+def keysym(code):
+    x = xlib()
+    x.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+    x.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+    x.XKeysymToString.restype = ctypes.c_char_p
+    x.XKeysymToString.argtypes = [ctypes.c_ulong]
+    name = x.XKeysymToString(x.XkbKeycodeToKeysym(open_display(x), code, 0, 0))
+    print(name.decode() if name else "none")
+
+
+def key(code):
+    x = xlib()
+    tst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+    tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    dpy = open_display(x)
+    tst.XTestFakeKeyEvent(dpy, code, 1, 0)
+    x.XSync(dpy, 0)
+    time.sleep(0.03)
+    tst.XTestFakeKeyEvent(dpy, code, 0, 0)
+    x.XSync(dpy, 0)
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "pads":
         pads(int(argv[2], 0))
@@ -331,6 +357,10 @@ def main(argv):
         shape(int(argv[2], 0), argv[3:])
     elif len(argv) == 2 and argv[1] == "cursor":
         cursor()
+    elif len(argv) == 3 and argv[1] == "keysym":
+        keysym(int(argv[2]))
+    elif len(argv) == 3 and argv[1] == "key":
+        key(int(argv[2]))
     elif len(argv) == 6 and argv[1] == "witness":
         witness(*(int(v) for v in argv[2:]))
     else:

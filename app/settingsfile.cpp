@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/settingsfile.h"
+
+#include "app/echo.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+// Closes the file on every way out.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+const char *kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISFIFO(mode)) return "is a named pipe";
+    if (S_ISSOCK(mode)) return "is a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+    return "is not a regular file";
+}
+
+std::string tooLarge(std::size_t limit)
+{
+    return "is larger than " +
+        (limit % 1024 ? std::to_string(limit) + " bytes" : std::to_string(limit / 1024) + " KiB");
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+int hexDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// A code point as UTF-8 (up to U+FFFF, all that a \x escape of four digits can say).
+void appendUtf8(std::string &out, unsigned code)
+{
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | code >> 6);
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xE0 | code >> 12);
+        out += char(0x80 | (code >> 6 & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
+// A value as QSettings writes it: a ';' outside double quotes starts a comment, the quotes go,
+// and backslash escapes (\\ \" \n \t \r \xHHHH and the rest of C's) are undone. Spaces before
+// a comment are dropped, spaces inside quotes kept.
+std::string unescaped(std::string_view value)
+{
+    std::string out;
+    std::size_t kept = 0; // the length that trailing spaces are not dropped from
+    bool quoted = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ';' && !quoted) {
+            break;
+        } else if (c == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            constexpr std::string_view from = "abfnrtv", to = "\a\b\f\n\r\t\v";
+            if (const auto at = from.find(next); at != std::string_view::npos) {
+                out += to[at];
+            } else if (next == 'x') {
+                unsigned code = 0;
+                int digits = 0;
+                for (; digits < 4 && i + 1 < value.size() && std::isxdigit(static_cast<unsigned char>(value[i + 1]));
+                     ++digits)
+                    code = code * 16 + unsigned(hexDigit(value[++i]));
+                if (digits)
+                    appendUtf8(out, code);
+                else
+                    out += next;
+            } else {
+                out += next;
+            }
+        } else {
+            out += c;
+        }
+        if (quoted || (c != ' ' && c != '\t')) kept = out.size();
+    }
+    out.resize(kept);
+    return out;
+}
+
+} // namespace
+
+SmallFile readSmallFile(const std::string &path, std::size_t limit)
+{
+    SmallFile file;
+    // O_NONBLOCK: opening a FIFO with no writer, or a device, returns at once.
+    const FileDescriptor descriptor{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (descriptor.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return file;
+        file.status = SmallFile::Status::Ignored;
+        file.problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return file;
+    }
+    file.status = SmallFile::Status::Ignored;
+    struct stat info { };
+    if (::fstat(descriptor.fd, &info) != 0) {
+        file.problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.problem = kindOf(info.st_mode);
+        return file;
+    }
+    if (info.st_size < 0 || std::size_t(info.st_size) > limit) {
+        file.problem = tooLarge(limit);
+        return file;
+    }
+    // Up to one byte past the limit, to notice a file that grew since fstat.
+    std::string text(limit + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = ::read(descriptor.fd, text.data() + size, text.size() - size);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            file.problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return file;
+        }
+        size += std::size_t(got);
+    }
+    if (size > limit) {
+        file.problem = tooLarge(limit);
+        return file;
+    }
+    text.resize(size);
+    file.status = SmallFile::Status::Read;
+    file.text = std::move(text);
+    return file;
+}
+
+std::string iniValue(std::string_view text, std::string_view group, std::string_view key)
+{
+    std::string value;
+    bool inGroup = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (line.front() == '[') {
+            inGroup = line.back() == ']' && trimmed(line.substr(1, line.size() - 2)) == group;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (inGroup && equals != std::string_view::npos && trimmed(line.substr(0, equals)) == key)
+            value = unescaped(trimmed(line.substr(equals + 1)));
+    }
+    return value;
+}
+
+Settings readSettings(const std::string &file, std::ostream &err)
+{
+    Settings settings;
+    settings.file = file;
+    const SmallFile read = readSmallFile(file);
+    if (read.status == SmallFile::Status::Ignored)
+        err << "tavix: ignoring the settings file " << echo(file) << ": it " << read.problem << "\n";
+    if (read.status == SmallFile::Status::Read) settings.soundFont = iniValue(read.text, "sound", "soundfont");
+    return settings;
+}
+
+} // namespace app

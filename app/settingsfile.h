@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's settings file, read with care: it is the one file the program reads on its own,
+// and a mistake there (a pipe, a device, a huge file) must not keep the board from starting.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The largest settings file read: a few lines are all it holds.
+inline constexpr std::size_t settingsSizeLimit = 64 * 1024;
+
+// A small file's text, or why it was not read.
+struct SmallFile {
+    enum class Status { Read, Absent, Ignored };
+    Status status = Status::Absent;
+    std::string text; // Read: the whole file
+    std::string problem; // Ignored: why, in a few words ("is a named pipe")
+};
+
+// Reads `path` when it is a regular file of at most `limit` bytes. Never blocks: a FIFO, a device
+// or a folder is told from the open file itself before anything is read, and a file that grows
+// past `limit` while it is read is ignored too. A file that does not exist is Absent.
+SmallFile readSmallFile(const std::string &path, std::size_t limit = settingsSizeLimit);
+
+// The value of `key` in `[group]` of INI text as QSettings writes it: the last one given; spaces
+// around it dropped; double quotes around it (or part of it) removed, with the backslash escapes
+// \" \\ \n \t \r inside them; lines starting with ';' or '#' are comments. Empty when not set.
+std::string iniValue(std::string_view text, std::string_view group, std::string_view key);
+
+// The choices kept in the settings file.
+struct Settings {
+    std::string file; // where they were read from
+    std::string soundFont; // [sound] soundfont, as written there; empty when not set
+};
+
+// Reads the settings in `file`. A file that is there but not read says so in one line on `err`
+// ("tavix: ignoring the settings file F: it is a named pipe"), and gives no settings.
+Settings readSettings(const std::string &file, std::ostream &err);
+
+} // namespace app
