@@ -16,25 +16,10 @@
 
 #include <iostream>
 
-namespace {
-
-// On a Wayland session with XWayland, the board asks for X11, where it can centre itself,
-// skip the taskbar and be moved by hand; unless the user chose a platform.
-void preferX11()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
-    preferX11();
     if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) {
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
@@ -46,7 +31,12 @@ int main(int argc, char *argv[])
 
     // A second launch brings the running board to the front instead, before any sound opens.
     app::SingleBoard single(app::SingleBoard::socketPathHere());
-    if (single.handOver()) return 0;
+    const auto handOver = single.handOver(window::launchActivationToken());
+    if (handOver == app::SingleBoard::HandOver::Raised) return 0;
+    if (handOver == app::SingleBoard::HandOver::NoAnswer) {
+        std::cerr << "tavix: " << single.path().toStdString()
+                  << " did not answer as a running board does: this board stands apart\n";
+    }
 
     forms::EventQueue events;
     window::QtHost host(events);
@@ -57,7 +47,9 @@ int main(int argc, char *argv[])
     auto board = std::make_unique<frmTavix>();
     window::FormWindow boardWindow(*board, events);
     forms::Engine engine(events, host, boardWindow);
-    single.listen([&boardWindow] { boardWindow.bringToFront(); });
+    if (handOver == app::SingleBoard::HandOver::NoBoard) {
+        single.listen([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); });
+    }
     const int status = engine.run(std::move(board));
     if (status != 0 && app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
     return status;

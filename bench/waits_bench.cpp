@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     NoDisplay display;
     forms::Form form(10, 10);
     forms::Engine engine(events, host, display);
-    engine.load(form);
+    engine.Load(form);
     midi::setDefaultOutput(midi::openSynthDevice);
     try {
         modMidi::OpenMidi();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -124,6 +127,107 @@ TEST(DoEvents, AtTheBoundAWaitingNoteSleepsRatherThanSpins)
     modMidi::PlayNote(40, 1, 127, 100);
     EXPECT_EQ(handled, 80);
     EXPECT_LT(p.host.sleeps, 1000);
+}
+
+// A close that arrived while a handler kept the processor is served before the press queued just
+// ahead of it: that press must not sound after the close arrived.
+TEST(DoEvents, ServesACloseBeforeThePressQueuedJustAheadOfIt)
+{
+    Probe p;
+    int presses = 0;
+    p.form.onPress = [&] {
+        if (++presses == 1) {
+            p.host.spend(50); // busy until 1050, while a press and the close arrive
+            return;
+        }
+        modMidi::PlayNote(36, 1, 127, 100);
+    };
+    p.pressAt(1000);
+    p.pressAt(1020);
+    p.host.at(1030, forms::FormEvent::close());
+    EXPECT_EQ(p.guarded([&] { p.engine.serve(); }), 0);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(p.midi->messages.empty());
+}
+
+// What the dispatcher keeps about a queued event rests on its serial number staying its own
+// while it waits, whatever is taken from the front or the middle or pushed at the front.
+TEST(EventQueue, EachEventKeepsItsSerialAndItsCountWhileItWaits)
+{
+    using forms::FormEvent;
+    forms::EventQueue q;
+    q.push_back(FormEvent::press({1, 1}, forms::vbLeftButton));
+    q.push_back(FormEvent::release({2, 2}, forms::vbLeftButton));
+    q.push_back(FormEvent::close());
+    const auto release = q.serialAt(1), close = q.serialAt(2);
+    q.pushFront(FormEvent::release({3, 3}, forms::vbLeftButton));
+    EXPECT_EQ(q[q.indexOf(release)].pos, QPointF(2, 2));
+    EXPECT_EQ(q[q.indexOf(close)].kind, FormEvent::Kind::Close);
+    q.takeFront();
+    q.takeFront();
+    EXPECT_EQ(q[q.indexOf(release)].pos, QPointF(2, 2));
+    EXPECT_TRUE(q.holdsLeftRelease());
+    EXPECT_TRUE(q.holdsClose());
+    q.takeFront();
+    EXPECT_FALSE(q.holdsLeftRelease()) << "every left release taken";
+    EXPECT_EQ(q.frontSerial(), close);
+    q.push_back(FormEvent::release({4, 4}, forms::vbLeftButton));
+    q.push_back(FormEvent::release({5, 5}, forms::vbLeftButton));
+    const auto renumbered = q.renumberings();
+    EXPECT_EQ(q.takeAt(2).pos, QPointF(5, 5));
+    EXPECT_EQ(q.renumberings(), renumbered) << "the last one taken: no event after it moved";
+    EXPECT_EQ(q.takeAt(0).kind, FormEvent::Kind::Close);
+    q.push_back(FormEvent::close());
+    EXPECT_EQ(q.takeAt(0).pos, QPointF(4, 4));
+    EXPECT_EQ(q.renumberings(), renumbered) << "taken from the front: the others keep their serials";
+    q.push_back(FormEvent::press({6, 6}, forms::vbLeftButton));
+    q.push_back(FormEvent::release({7, 7}, forms::vbLeftButton));
+    EXPECT_EQ(q.takeAt(1).pos, QPointF(6, 6));
+    EXPECT_EQ(q.renumberings(), renumbered + 1) << "taken from the middle: the ones after it moved up";
+    EXPECT_TRUE(q.holdsClose());
+    EXPECT_TRUE(q.holdsLeftRelease());
+    EXPECT_EQ(q.size(), 2u);
+}
+
+// Quick Start clicks from 1010, each nesting the next in its intro, so that the handlers reach
+// the bound and the rest wait in the queue; with `power`, a Power click once all are queued.
+struct QueuedClicks {
+    forms::Engine::Work work;
+    int deepest;
+    std::uint32_t powerAt;
+    std::optional<std::uint32_t> closed;
+};
+
+QueuedClicks serveQueuedClicks(std::uint32_t clicks, bool power)
+{
+    TestGame game;
+    for (std::uint32_t i = 0; i < clicks; ++i) game.click(1010 + 2 * i, at::Start, 1);
+    const std::uint32_t powerAt = 1010 + 2 * clicks + 100;
+    if (power) game.click(powerAt, at::Power);
+    game.run();
+    return {game.engine->work(), game.engine->deepest(), powerAt,
+        game.midi->closes ? std::optional(game.midi->closeTick) : std::nullopt};
+}
+
+// The close rule looks at each queued event about once, however long the queue: the work per
+// served event with thousands queued at the bound is what it is with a hundred, and Power still
+// ends the program as it arrives. TAVIX_QUEUED_CLICKS sets the long queue (8,000 unless set).
+TEST(DoEvents, ALongQueueCostsPerEventWhatAShortOneDoes)
+{
+    const char *value = std::getenv("TAVIX_QUEUED_CLICKS");
+    const std::uint32_t many = value && *value ? static_cast<std::uint32_t>(std::strtoul(value, nullptr, 10)) : 8000;
+    double perEvent[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::uint32_t clicks = i == 0 ? 100 : many;
+        const QueuedClicks drained = serveQueuedClicks(clicks, false);
+        EXPECT_EQ(drained.deepest, forms::Engine::MaxDepth) << clicks;
+        ASSERT_EQ(drained.work.served, 2 * clicks) << "every press and release was served";
+        perEvent[i] = static_cast<double>(drained.work.examined) / static_cast<double>(drained.work.served);
+        const QueuedClicks ended = serveQueuedClicks(clicks, true);
+        EXPECT_EQ(ended.closed, ended.powerAt + 20) << clicks;
+        std::printf("%u clicks: %.2f events examined per event served\n", clicks, perEvent[i]);
+    }
+    EXPECT_LE(perEvent[1], perEvent[0] * 1.1);
 }
 
 TEST(Unload, UnwindsEveryNestedHandler)

@@ -3,13 +3,12 @@
 // The board's keys on the virtual clock: each presses its pad or panel button exactly as a left
 // click in the control's middle does, through the same queue.
 #include "tests/support/gamehelpers.h"
+#include "tests/support/inchild.h"
 
 #include <Qt>
 
 #include <array>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -130,34 +129,6 @@ std::string traceOf(const std::vector<Input> &script, bool byKey)
         std::to_string(static_cast<int>(b->GameOver)) + " end " + std::to_string(game.endStatus.value_or(-1));
 }
 
-// Runs `f` in a child process and gives what it returned: two such runs start from the same
-// state of the random generator, and so draw the same sequences.
-std::string inChild(const std::function<std::string()> &f)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return "no pipe";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(pipeFds[0]);
-        const std::string out = f();
-        for (std::size_t done = 0; done < out.size();) {
-            const ssize_t n = ::write(pipeFds[1], out.data() + done, out.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
-}
-
 // Nesting and judging are the same by key as by mouse: Start and Level during the intro, pads
 // during the computer's turn and during each other's notes, a wrong pad, Power inside a note.
 TEST(Keys, NestAndJudgeExactlyAsClicksInTheControlsMiddle)
@@ -265,23 +236,93 @@ TEST(Keys, ReturnPressesTheFocusedControl)
     EXPECT_EQ(game.board->PlayerNoteCount, 1) << "keypad Enter on the focused red pad presses it";
 }
 
-// While a mouse button is held its control owns every press: a key then does nothing, and
-// the held button still gets its click when released.
-TEST(Keys, DoNothingWhileAMouseButtonIsHeld)
+// While a mouse button is held, on a control or on the black that moves the board, its
+// control (or the move) owns every press: a key then does nothing, Escape included, and the
+// held button still gets its click when released. Each case runs its clicks once with keys
+// typed while the button is held and once without: the two runs must be the same.
+struct HeldCase {
+    const char *name;
+    QPoint at;
+    std::uint32_t from; // pressed then, keys 150 ms later, released 200 ms later; from 3000 on
+                        // after a Start click at 1010, in its first turn (silence until 3442)
+    QPoint releasedAt;
+};
+
+std::string heldTrace(const HeldCase &c, bool withKeys)
 {
     TestGame game;
-    const std::uint32_t t = game.now() + 10;
-    game.host.at(t, forms::FormEvent::press(at::Level, forms::vbLeftButton));
-    game.key(t + 50, Qt::Key_Q, 0, PlaceQ);
-    game.key(t + 60, Qt::Key_Space);
-    game.host.at(t + 100, forms::FormEvent::release(at::Level, forms::vbLeftButton));
+    if (c.from >= 3000) game.click(1010, at::Start);
+    game.host.at(c.from, forms::FormEvent::press(c.at, forms::vbLeftButton));
+    game.host.at(c.from + 200, forms::FormEvent::release(c.releasedAt, forms::vbLeftButton));
+    const std::pair<int, int> keys[] = {
+        {Qt::Key_Q, PlaceQ}, {Qt::Key_Space, 65}, {Qt::Key_L, PlaceL}, {Qt::Key_Escape, 9}}; // key, place
+    if (withKeys && c.at == at::Black && c.from < 3000) {
+        // Typed while the window moves the board: they reach the queue during the move.
+        game.display.duringMove = [&game, &keys] {
+            for (const auto &[k, place] : keys) game.events.push_back(forms::FormEvent::keyDown(k, 0, place));
+            game.display.duringMove = nullptr;
+        };
+    } else if (withKeys) {
+        for (std::uint32_t i = 0; i < std::size(keys); ++i)
+            game.key(c.from + 150 + i, keys[i].first, 0, keys[i].second);
+    }
     game.run();
-    EXPECT_EQ(game.midiText(), "");
+    const frmTavix &b = *game.board;
+    return game.midiText() + " | level " + std::to_string(b.Level) + " player " + std::to_string(b.PlayerNoteCount) +
+        " ai " + std::to_string(b.AiNoteCount) + " end " + std::to_string(game.endStatus.value_or(-1)) + " at " +
+        std::to_string(game.midi->closes ? game.midi->closeTick : 0) + " moves " +
+        std::to_string(game.display.drags.size());
+}
+
+class HeldButton : public testing::TestWithParam<HeldCase> { };
+
+TEST_P(HeldButton, KeysDoNothingUntilItIsReleased)
+{
+    const std::string plain = inChild([] { return heldTrace(GetParam(), false); });
+    EXPECT_EQ(inChild([] { return heldTrace(GetParam(), true); }), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldButton,
+    testing::Values(HeldCase{"Level", at::Level, 1010, at::Level}, HeldCase{"RedPad", at::Red, 1010, at::Red},
+        HeldCase{"Power", at::Power, 1010, at::Power}, HeldCase{"OutsideTheOctagon", {5, 5}, 1010, {5, 5}},
+        HeldCase{"RedPadInATurn", at::Red, 3000, at::Red},
+        // Pressed in the turn's note, released outside in the silence after it (until 3844).
+        HeldCase{"PowerReleasedOutsideInATurn", at::Power, 3500, at::Red},
+        HeldCase{"BoardInAMove", at::Black, 1010, at::Black},
+        HeldCase{"BoardMovedAfterItsRelease", at::Black, 3000, at::Black}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(Keys, WorkAgainOnceTheButtonIsReleased)
+{
+    TestGame game;
+    game.click(game.now() + 10, at::Level, 100);
+    game.key(game.now() + 50, Qt::Key_Q, 0, PlaceQ);
+    game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 0);
     EXPECT_EQ(game.board->Level, 2) << "the held Level button got its click";
     game.key(game.now() + 10, Qt::Key_Q, 0, PlaceQ);
     game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 1) << "after the release the keys work again";
+    // The window keeps a move's release to itself: only the press reaches the queue.
+    game.host.at(game.now() + 10, forms::FormEvent::press(at::Black, forms::vbLeftButton));
+    game.run();
+    ASSERT_EQ(game.display.drags.size(), 1u);
+    const std::uint32_t since = game.now();
+    game.key(since + 10, Qt::Key_Q, 0, PlaceQ);
+    game.run();
+    EXPECT_EQ(game.midiText(since), noteText(36, since + 10, since + 211)) << "after a move the keys work again";
+}
+
+// A move's release queued before the move began frees the keys typed after it.
+TEST(Keys, ActWhenTypedAfterTheReleaseOfAMoveStillQueued)
+{
+    TestGame game;
+    game.click(1010, at::Start);
+    game.click(3000, at::Black, 20); // in the first turn's silence: queued with its release until 3442
+    game.key(3030, Qt::Key_L);
+    game.run();
+    ASSERT_EQ(game.display.drags, (std::vector<std::uint32_t>{3442}));
+    EXPECT_EQ(game.board->Level, 2);
 }
 
 // A screen reader hears of every pad lighting and going dark, at the moment the note starts and

@@ -53,6 +53,14 @@ const QuitCase quitCases[] = {
             g.host.at(InTurnDelay, forms::FormEvent::close());
         },
         InTurnDelay},
+    {"PowerClickWithAStrayRightReleaseBetween",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.host.at(InTurnDelay, forms::FormEvent::press(at::Power, forms::vbLeftButton));
+            g.host.at(InTurnDelay + 5, forms::FormEvent::release(at::Red, forms::vbRightButton));
+            g.host.at(InTurnDelay + 10, forms::FormEvent::release(at::Power, forms::vbLeftButton));
+        },
+        InTurnDelay + 10},
     {"PowerPressedInANoteReleasedInTheDelayAfterIt",
         [](TestGame &g) {
             g.click(1010, at::Start);
@@ -78,6 +86,62 @@ TEST_P(Quit, EndsTheProgramWhenTheRequestArrives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Quit, testing::ValuesIn(quitCases), [](const auto &row) { return row.param.name; });
+
+// Only a whole left click on Power, pressed while no button is held, jumps the queue: these are
+// served in their turn, at the turn's first note (3442), by the usual rules of a held button.
+const QuitCase inTurnCases[] = {
+    {"PowerClickWithARightPressBetween",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.host.at(InTurnDelay, forms::FormEvent::press(at::Power, forms::vbLeftButton));
+            g.click(InTurnDelay + 5, at::Red, 10, forms::vbRightButton);
+            g.host.at(InTurnDelay + 10, forms::FormEvent::release(at::Power, forms::vbLeftButton));
+        },
+        3442},
+    {"LeftClickOnPowerWhileTheRightButtonHoldsIt",
+        [](TestGame &g) {
+            g.click(1010, at::Start);
+            g.click(InTurnDelay, at::Power, 100, forms::vbRightButton);
+            g.click(InTurnDelay + 20, at::Power, 20);
+        },
+        3442},
+};
+
+class PowerInTurn : public testing::TestWithParam<QuitCase> { };
+
+TEST_P(PowerInTurn, EndsTheProgramWhenItsTurnComes)
+{
+    const QuitCase &c = GetParam();
+    TestGame game;
+    c.script(game);
+    game.run();
+    ASSERT_EQ(game.endStatus, 0);
+    EXPECT_EQ(game.midi->closeTick, c.closed);
+    EXPECT_EQ(game.notesOn(3000).size(), 1u) << "the turn's note began before the click was served";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, PowerInTurn, testing::ValuesIn(inTurnCases), [](const auto &row) { return row.param.name; });
+
+// A right press on Power and a stray left release there are no click: nothing jumps, Power
+// looks pressed only from its turn until the right release, and the program plays on.
+TEST(Quitting, ARightPressAndALeftReleaseOnPowerAreNoClick)
+{
+    TestGame game;
+    game.click(1010, at::Start);
+    game.host.at(InTurnDelay, forms::FormEvent::press(at::Power, forms::vbRightButton));
+    game.host.at(InTurnDelay + 10, forms::FormEvent::release(at::Power, forms::vbLeftButton));
+    game.host.at(InTurnDelay + 20, forms::FormEvent::release(at::Power, forms::vbRightButton));
+    game.run();
+    EXPECT_FALSE(game.endStatus);
+    const auto &power = game.board->imgPower;
+    EXPECT_EQ(power[0].Picture.get().cacheKey(), power[2].Picture.get().cacheKey()) << "drawn released again";
+    for (const auto &r : game.display.repaints) {
+        if (r.area == power[0].rect()) {
+            EXPECT_GE(r.tick, 3442u) << "Power was drawn before its turn";
+        }
+    }
+}
 
 // The schedule the cases rely on: the first turn's note sounds from 3442 to 3643.
 TEST(Quitting, TheCasesTimesFallWhereTheySay)

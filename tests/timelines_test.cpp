@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Random timelines of input: presses on the board and its buttons, fast bursts that nest the
-// handlers to the bound, and now and then the window manager's close.
+// Random timelines of input: presses of all three buttons on the board and its buttons, some
+// released elsewhere, fast bursts that nest the handlers to the bound, Escape now and then, and
+// now and then the window manager's close.
 //
 //   TAVIX_TIMELINES=N       how many timelines (300 unless set)
 //   TAVIX_TIMELINES_SEED=S  which ones: timeline i of seed S is always the same
 #include "tests/support/gamehelpers.h"
+#include "tests/support/inchild.h"
+
+#include <Qt>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +35,12 @@ struct Click {
     std::uint32_t hold;
     QPoint at;
     int button;
+    QPoint releasedAt;
 };
 
 struct Timeline {
     std::vector<Click> clicks;
+    std::vector<std::uint32_t> escapes;
     std::optional<std::uint32_t> close; // the window manager's close
 };
 
@@ -55,25 +61,44 @@ Timeline draw(std::uint64_t seed, std::uint64_t index, std::uint32_t from)
         // Power is rare, so that most timelines play on.
         std::size_t which = random() % std::size(targets);
         if (targets[which] == at::Power && random() % 8) which = 0;
-        const int button = random() % 6 ? forms::vbLeftButton : forms::vbRightButton;
-        t.clicks.push_back({tick, 5 + static_cast<std::uint32_t>(random() % 300), targets[which], button});
+        const int buttons[] = {forms::vbLeftButton, forms::vbRightButton, forms::vbMiddleButton};
+        const int button = random() % 6 ? forms::vbLeftButton : buttons[1 + random() % 2];
+        // One release in ten lands elsewhere.
+        const QPoint releasedAt = random() % 10 ? targets[which] : targets[random() % std::size(targets)];
+        t.clicks.push_back({tick, 5 + static_cast<std::uint32_t>(random() % 300), targets[which], button, releasedAt});
+        if (random() % 64 == 0) t.escapes.push_back(tick + static_cast<std::uint32_t>(random() % gaps));
     }
     if (random() % 16 == 0) t.close = from + static_cast<std::uint32_t>(random() % (tick - from + 1));
     return t;
 }
 
-// The release tick of the first left click on Power that no other press overlaps: from then on
-// the program must be over.
+void play(TestGame &game, const Timeline &t)
+{
+    for (const Click &c : t.clicks) {
+        game.host.at(c.tick, forms::FormEvent::press(c.at, c.button));
+        game.host.at(c.tick + c.hold, forms::FormEvent::release(c.releasedAt, c.button));
+    }
+    for (const std::uint32_t tick : t.escapes) game.key(tick, Qt::Key_Escape);
+    if (t.close) game.host.at(*t.close, forms::FormEvent::close());
+}
+
+// The first tick from which the program must be over: the release of a left click on Power that
+// no other press overlaps, or Escape pressed while no button is held.
 std::optional<std::uint32_t> firstCleanPowerClick(const Timeline &t)
 {
     std::optional<std::uint32_t> first;
-    for (const Click &p : t.clicks) {
-        if (p.at != at::Power || p.button != forms::vbLeftButton) continue;
-        bool alone = true;
+    auto held = [&t](std::uint32_t from, std::uint32_t to, const Click *except) {
         for (const Click &o : t.clicks) {
-            if (&o != &p && !(o.tick + o.hold < p.tick || p.tick + p.hold < o.tick)) alone = false;
+            if (&o != except && !(o.tick + o.hold < from || to < o.tick)) return true;
         }
-        if (alone && (!first || p.tick + p.hold < *first)) first = p.tick + p.hold;
+        return false;
+    };
+    for (const Click &p : t.clicks) {
+        if (p.at != at::Power || p.releasedAt != at::Power || p.button != forms::vbLeftButton) continue;
+        if (!held(p.tick, p.tick + p.hold, &p) && (!first || p.tick + p.hold < *first)) first = p.tick + p.hold;
+    }
+    for (const std::uint32_t tick : t.escapes) {
+        if (!held(tick, tick, nullptr) && (!first || tick < *first)) first = tick;
     }
     return first;
 }
@@ -129,8 +154,7 @@ TEST(Timelines, RandomInputKeepsTheRecordSaneEndsEveryNoteAndClosesAtOnce)
     for (std::uint64_t i = 0; i < count; ++i) {
         TestGame game;
         const Timeline t = draw(seed, i, game.now());
-        for (const Click &c : t.clicks) game.click(c.tick, c.at, c.hold, c.button);
-        if (t.close) game.host.at(*t.close, forms::FormEvent::close());
+        play(game, t);
         game.run();
         deepest = std::max(deepest, game.engine->deepest());
         ended += game.endStatus.has_value();
@@ -146,6 +170,61 @@ TEST(Timelines, RandomInputKeepsTheRecordSaneEndsEveryNoteAndClosesAtOnce)
         seconds > 0 ? static_cast<double>(count) / seconds : 0.0);
     EXPECT_EQ(faulty, 0u);
     EXPECT_GE(deepest, forms::Engine::MaxDepth) << "the fast clickers reach the nesting bound";
+}
+
+// Jumping the queue only ends the program sooner: played once with the close rule and once with
+// every event served in its turn, as under a plain event pump, a timeline gives with the rule a
+// prefix of the MIDI messages of the run in turn, tick for tick, and ends no later; a run the
+// rule ends is ended in turn as well. Each run has a process of its own, so that both draw the
+// same sequences.
+struct Played {
+    std::uint32_t end = 0; // the close, or the end of the script
+    bool closed = false;
+    std::string messages; // "tick:message " each
+};
+
+Played runOnce(std::uint64_t seed, std::uint64_t i, bool inTurn)
+{
+    const std::string text = inChild([&] {
+        TestGame game;
+        if (inTurn) game.engine->serveEverythingInTurn();
+        play(game, draw(seed, i, game.now()));
+        game.run();
+        std::ostringstream out;
+        out << (game.midi->closes ? game.midi->closeTick : game.now()) << ' ' << game.midi->closes << '\n';
+        for (const auto &m : game.midi->messages) out << m.tick << ':' << m.value << ' ';
+        return out.str();
+    });
+    Played r;
+    std::istringstream in(text);
+    int closes = 0;
+    in >> r.end >> closes;
+    r.closed = closes > 0;
+    in.ignore(1);
+    std::getline(in, r.messages);
+    return r;
+}
+
+TEST(Timelines, TheCloseRuleOnlyEndsWhatTheRunInTurnWouldEndLater)
+{
+    const std::uint64_t seed = envNumber("TAVIX_TIMELINES_SEED", 20261222);
+    const std::uint64_t count = envNumber("TAVIX_TIMELINES", 300);
+    std::uint64_t faulty = 0, sooner = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const Played rule = runOnce(seed, i, false), inTurn = runOnce(seed, i, true);
+        std::ostringstream out;
+        if (inTurn.messages.compare(0, rule.messages.size(), rule.messages) != 0)
+            out << "its messages are no prefix of the run in turn's; ";
+        if (rule.end > inTurn.end) out << "it ended at " << rule.end << ", in turn at " << inTurn.end << "; ";
+        if (rule.closed && !inTurn.closed) out << "it closed at " << rule.end << ", in turn never; ";
+        sooner += rule.end < inTurn.end;
+        if (!out.str().empty() && ++faulty <= 5)
+            ADD_FAILURE() << "timeline " << i << " of seed " << seed << ": " << out.str();
+    }
+    std::printf("%llu timelines: %llu ended sooner by the close rule\n", static_cast<unsigned long long>(count),
+        static_cast<unsigned long long>(sooner));
+    EXPECT_EQ(faulty, 0u);
+    EXPECT_GT(sooner, count / 10) << "too few timelines where the rule mattered to tell";
 }
 
 } // namespace

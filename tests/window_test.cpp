@@ -125,6 +125,33 @@ TEST_F(BoardWindow, RefreshShowsChangesAtOnceAndPaintsNothingUnchanged)
     EXPECT_EQ(screen(), before) << "back as it was";
 }
 
+// A control refreshed with the picture it shows paints nothing, even while another control's
+// change waits to be painted; each change is painted by its own refresh, whatever changed since.
+TEST_F(BoardWindow, RefreshOfAnUnchangedControlPaintsNothingWhileAnotherChangeWaits)
+{
+    QCoreApplication::processEvents(); // the first paint
+    auto screen = [this] { return QGuiApplication::primaryScreen()->grabWindow(m_window.winId()).toImage(); };
+    const QImage before = screen();
+    PaintCounter counter(m_window);
+    const QRect redFace(80, 80, 40, 40);
+    m_board.imgRed[2].Picture = m_board.imgRed[0].Picture; // waits to be painted
+    m_board.lblLevel[0].Refresh(); // unchanged, and clear of the red pad
+
+    EXPECT_EQ(counter.paints, 0);
+    m_board.imgRed[2].Refresh();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_NE(screen().copy(redFace), before.copy(redFace)) << "the lit pad is on the screen";
+
+    // Changed first, refreshed after another control changed: still painted.
+    const QImage lit = screen();
+    const QRect level(152, 192, 45, 17);
+    m_board.lblLevel[0].Caption = "Level 2";
+    m_board.imgRed[2].Picture = m_board.imgRed[1].Picture;
+    m_board.lblLevel[0].Refresh();
+    EXPECT_EQ(counter.paints, 2);
+    EXPECT_NE(screen().copy(level), lit.copy(level)) << "the new caption is on the screen";
+}
+
 TEST_F(BoardWindow, ShowsTheLinkCursorOverTheLinkOnly)
 {
     QTest::mouseMove(&m_window, {150, 352});

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 namespace forms {
 namespace {
@@ -26,8 +25,6 @@ public:
 private:
     int &m_depth;
 };
-
-QPoint pixelOf(QPointF p) { return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))}; }
 
 // The pointer's position relative to the control's top-left corner, in twips, as handlers get it.
 QPointF twipsOf(QPointF p, const Control &c)
@@ -61,7 +58,7 @@ int Engine::run(std::unique_ptr<Form> startup)
     m_startupForm = std::move(startup);
     int status = 0;
     try {
-        load(*m_startupForm);
+        Load(*m_startupForm);
         serve();
     } catch (const ProgramEnd &end) {
         status = end.status;
@@ -73,7 +70,7 @@ int Engine::run(std::unique_ptr<Form> startup)
     return status;
 }
 
-void Engine::load(Form &startup)
+void Engine::Load(Form &startup)
 {
     m_form = &startup;
     m_form->attach(&m_display);
@@ -92,65 +89,89 @@ void Engine::DoEvents()
     serveCloseRequest();
     if (!canDispatch()) return;
     while (!m_events.empty()) {
-        const FormEvent e = m_events.front();
-        m_events.pop_front();
+        const Serial serial = m_events.frontSerial();
+        const FormEvent e = m_events.takeFront();
+        ++m_served;
         {
             DepthGuard guard(m_nesting, m_deepest);
-            dispatch(e);
+            dispatch(e, serial);
         }
         m_host.deliverInput();
         serveCloseRequest();
     }
 }
 
-bool Engine::closeRequested() const
+bool Engine::closeRequested()
 {
-    return m_form && !m_unloading && (holdsClose(m_events) || closingClick() || closingKey());
+    if (!closeRuleApplies()) return false;
+    if (m_events.holdsClose()) return true;
+    m_rule.follow(m_events, *m_form, m_buttonsHeld, m_keysDeadBefore);
+    return m_rule.closingKey() || heldCloserRelease() || m_rule.closingClick();
 }
 
 void Engine::serveCloseRequest()
 {
-    if (!m_form || m_unloading) return;
-    const auto close = std::find_if(
-        m_events.begin(), m_events.end(), [](const FormEvent &e) { return e.kind == FormEvent::Kind::Close; });
-    if (close != m_events.end()) {
-        m_events.erase(close);
+    if (!closeRuleApplies()) return;
+    if (m_events.holdsClose()) {
+        std::size_t i = 0;
+        while (m_events[i].kind != FormEvent::Kind::Close) ++i;
+        m_closesSought += i + 1;
+        m_events.takeAt(i);
         Unload(*m_form);
         return;
     }
-    if (const std::optional<std::size_t> key = closingKey()) {
-        const Control &c = *standsFor(m_events[*key]);
-        m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(*key));
+    m_rule.follow(m_events, *m_form, m_buttonsHeld, m_keysDeadBefore);
+    if (const std::optional<Serial> key = m_rule.closingKey()) {
+        const Control &c = *standsFor(m_events[m_events.indexOf(*key)]);
+        m_events.takeAt(m_events.indexOf(*key));
         clickNow(FormEvent::press(middleOf(c), vbLeftButton), FormEvent::release(middleOf(c), vbLeftButton));
         return;
     }
-    const std::optional<QueuedClick> click = closingClick();
-    if (!click) return;
-    const FormEvent release = m_events[click->release];
-    m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(click->release));
-    if (!click->press) {
+    if (const std::optional<Serial> release = heldCloserRelease()) {
+        const FormEvent e = m_events.takeAt(m_events.indexOf(*release));
         DepthGuard guard(m_nesting, m_deepest);
-        dispatch(release);
+        dispatch(e, *release);
         return;
     }
-    const FormEvent press = m_events[*click->press];
-    m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(*click->press));
+    const std::optional<CloseRule::Click> click = m_rule.closingClick();
+    if (!click) return;
+    const FormEvent release = m_events.takeAt(m_events.indexOf(click->release));
+    const FormEvent press = m_events.takeAt(m_events.indexOf(click->press));
     clickNow(press, release);
+}
+
+std::optional<Engine::Serial> Engine::heldCloserRelease() const
+{
+    if (!m_capture || !m_capture->closesForm || !(m_captureButtons & vbLeftButton)) return std::nullopt;
+    const std::optional<Serial> s = m_rule.firstPressOrLeftRelease(m_events);
+    if (!s) return std::nullopt;
+    const FormEvent &e = m_events[m_events.indexOf(*s)];
+    if (e.kind != FormEvent::Kind::Release || !m_capture->rect().contains(e.pixel())) return std::nullopt;
+    return s;
+}
+
+void Engine::moveEnded()
+{
+    if (!(m_buttonsHeld & vbLeftButton) || m_events.holdsLeftRelease()) return;
+    m_buttonsHeld &= ~vbLeftButton;
+    m_keysDeadBefore = m_events.endSerial();
+    m_rule.startOver();
 }
 
 // Served as in its turn, when no button is held any more.
 void Engine::clickNow(const FormEvent &press, const FormEvent &release)
 {
     Control *const heldBy = m_capture;
-    const int held = m_buttonsHeld;
+    const int captured = m_captureButtons, held = m_buttonsHeld;
     m_capture = nullptr;
-    m_buttonsHeld = 0;
+    m_captureButtons = m_buttonsHeld = 0;
     {
         DepthGuard guard(m_nesting, m_deepest);
-        dispatch(press);
-        dispatch(release);
+        dispatch(press, m_events.endSerial());
+        dispatch(release, m_events.endSerial());
     }
     m_capture = heldBy;
+    m_captureButtons = captured;
     m_buttonsHeld = held;
 }
 
@@ -161,59 +182,7 @@ const Control *Engine::standsFor(const FormEvent &e) const
     return nullptr;
 }
 
-std::optional<std::size_t> Engine::firstServedFree(const std::function<bool(std::size_t)> &closes) const
-{
-    // Those held now, then as the queue presses and releases them; a press is served with
-    // the buttons down before it.
-    int down = m_capture ? m_buttonsHeld : 0;
-    for (std::size_t i = 0; i < m_events.size(); ++i) {
-        const FormEvent &e = m_events[i];
-        if (e.kind == FormEvent::Kind::Release) down &= ~e.button;
-        if (down == 0 && closes(i)) return i;
-        if (e.kind == FormEvent::Kind::Press) down |= e.button;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> Engine::closingKey() const
-{
-    if (!m_form) return std::nullopt;
-    return firstServedFree([this](std::size_t i) {
-        const Control *c = standsFor(m_events[i]);
-        return c && c->closesForm;
-    });
-}
-
-std::optional<Engine::QueuedClick> Engine::closingClick() const
-{
-    if (!m_form) return std::nullopt;
-    // The capture is on such a control: its left release, when inside, clicks it.
-    auto leftRelease = [this](std::size_t from) -> std::optional<std::size_t> {
-        for (std::size_t j = from; j < m_events.size(); ++j) {
-            if (m_events[j].kind == FormEvent::Kind::Press) return std::nullopt;
-            if (m_events[j].kind == FormEvent::Kind::Release && m_events[j].button == vbLeftButton) return j;
-        }
-        return std::nullopt;
-    };
-    if (m_capture && m_capture->closesForm && (m_buttonsHeld & vbLeftButton)) {
-        const auto j = leftRelease(0);
-        if (j && m_capture->rect().contains(pixelOf(m_events[*j].pos))) return QueuedClick{std::nullopt, *j};
-    }
-    std::optional<std::size_t> release;
-    const std::optional<std::size_t> press = firstServedFree([&](std::size_t i) {
-        const FormEvent &e = m_events[i];
-        if (e.kind != FormEvent::Kind::Press || e.button != vbLeftButton) return false;
-        const Control *target = m_form->controlAt(pixelOf(e.pos));
-        if (!target || !target->closesForm) return false;
-        // Its click: the next left release, inside, with no other press before it.
-        release = leftRelease(i + 1);
-        return release && target->rect().contains(pixelOf(m_events[*release].pos));
-    });
-    if (!press) return std::nullopt;
-    return QueuedClick{*press, *release};
-}
-
-void Engine::dispatch(const FormEvent &e)
+void Engine::dispatch(const FormEvent &e, Serial serial)
 {
     if (!m_form) return;
     switch (e.kind) {
@@ -221,19 +190,20 @@ void Engine::dispatch(const FormEvent &e)
     case FormEvent::Kind::Release: releaseButton(e); break;
     case FormEvent::Kind::Close: Unload(*m_form); break;
     case FormEvent::Kind::Key:
-        if (const Control *c = m_form->keyTarget(e)) clickMiddle(*c);
+    case FormEvent::Kind::Activate:
+        if (const Control *c = standsFor(e)) clickMiddle(*c, serial);
         break;
-    case FormEvent::Kind::Activate: clickMiddle(*e.target); break;
     }
 }
 
 void Engine::press(const FormEvent &e)
 {
+    m_buttonsHeld |= e.button;
     // While a button is held, further presses go to the control that has the capture.
-    Control *target = m_capture ? m_capture : m_form->controlAt(pixelOf(e.pos));
+    Control *target = m_capture ? m_capture : m_form->controlAt(e.pixel());
     if (!target) return;
     m_capture = target;
-    m_buttonsHeld |= e.button;
+    m_captureButtons |= e.button;
     if (target->MouseDown) {
         const QPointF at = twipsOf(e.pos, *target);
         target->MouseDown(target->Index, e.button, e.shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -242,11 +212,12 @@ void Engine::press(const FormEvent &e)
 
 void Engine::releaseButton(const FormEvent &e)
 {
-    if (!m_capture || !(m_buttonsHeld & e.button)) return;
-    Control *target = m_capture;
     m_buttonsHeld &= ~e.button;
-    if (!m_buttonsHeld) m_capture = nullptr;
-    const bool inside = target->rect().contains(pixelOf(e.pos));
+    if (!m_capture || !(m_captureButtons & e.button)) return;
+    Control *target = m_capture;
+    m_captureButtons &= ~e.button;
+    if (!m_captureButtons) m_capture = nullptr;
+    const bool inside = target->rect().contains(e.pixel());
     if (target->MouseUp) {
         const QPointF at = twipsOf(e.pos, *target);
         target->MouseUp(target->Index, e.button, e.shift, static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -257,12 +228,12 @@ void Engine::releaseButton(const FormEvent &e)
 
 // The press now and its release next in the queue, so that whatever the press runs (a pad's
 // note serving the queue) meets the release first, as it would a quick click. While a mouse
-// button is held its control owns every press, so a key then does nothing.
-void Engine::clickMiddle(const Control &c)
+// button is held, on a control or by a move, the press belongs to it, so a key then does nothing.
+void Engine::clickMiddle(const Control &c, Serial serial)
 {
-    if (m_capture) return;
+    if (m_buttonsHeld || serial < m_keysDeadBefore) return;
     if (c.Accessible.Role != AccessibleRole::None) m_form->accessibleChanged(c, AccessibleChange::Focus);
-    m_events.push_front(FormEvent::release(middleOf(c), vbLeftButton));
+    m_events.pushFront(FormEvent::release(middleOf(c), vbLeftButton));
     press(FormEvent::press(middleOf(c), vbLeftButton));
 }
 
@@ -283,7 +254,7 @@ void Engine::Unload(Form &f)
 void Engine::ReleaseCapture()
 {
     m_capture = nullptr;
-    m_buttonsHeld = 0;
+    m_captureButtons = 0;
 }
 
 void End(int status) { throw ProgramEnd{status}; }

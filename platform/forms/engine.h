@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/closerule.h"
 #include "platform/forms/events.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -41,12 +42,12 @@ public:
     static Engine &current();
     static bool running();
 
-    // Runs the program with its start-up form: load(), then serve() until the program ends.
+    // Runs the program with its start-up form: Load(), then serve() until the program ends.
     // Returns the exit status.
     int run(std::unique_ptr<Form> startup);
 
     // Runs the form's Load handler, then shows the form.
-    void load(Form &startup);
+    void Load(Form &startup);
     // Dispatches events as they arrive until the host has no more input to give.
     void serve();
 
@@ -63,39 +64,50 @@ public:
 
     // A close request waits in the queue: a close, or a whole left click (press and release
     // inside) on a control that closes the form, pressed while no button is held, or the
-    // release that completes such a click already pressed. Either is
-    // served ahead of everything queued, at every wait and at any depth, so that the program
-    // ends at once however much input waits; the rest of the queue keeps its order.
-    bool closeRequested() const;
+    // release that completes such a click already pressed, or a key for such a control queued
+    // where no button is held. Any of them is served ahead of everything queued, at every wait
+    // and at any depth, so that the program ends at once however much input waits; the rest of
+    // the queue keeps its order. Finding one costs the same however long the queue.
+    bool closeRequested();
     // Serves a waiting close request, which unloads the form and so does not return.
     void serveCloseRequest();
+
+    // The window's move of the form has ended. Its button is up: the move's release went to the
+    // window system unless it was queued before the move began, and then frees the button in
+    // its turn. Keys that arrived while the button was held do nothing.
+    void moveEnded();
 
     // Runs the form's Unload handler and, unless it cancels, hides the form and ends the
     // program by unwinding to run().
     void Unload(Form &form);
 
-    // The press in progress no longer belongs to its control: no MouseUp or Click follows.
+    // The press in progress no longer belongs to its control: no MouseUp or Click follows. The
+    // button is still held.
     void ReleaseCapture();
 
+    // A test seam, no option of the program: close requests wait their turn as every other
+    // event does, as under a plain event pump, to compare a run with one under the close rule.
+    void serveEverythingInTurn() { m_inTurn = true; }
+    // For tests of the dispatcher's cost: the events served, and the queued events the close
+    // rule looked at.
+    struct Work {
+        std::uint64_t served = 0;
+        std::uint64_t examined = 0;
+    };
+    Work work() const { return {m_served, m_rule.examined() + m_closesSought}; }
+
 private:
-    void dispatch(const FormEvent &e);
+    using Serial = EventQueue::Serial;
+    void dispatch(const FormEvent &e, Serial serial);
     void press(const FormEvent &e);
     void releaseButton(const FormEvent &e);
-    // A click that closes the form, in the queue; without a press when it was served already
-    // and its control holds the capture.
-    struct QueuedClick {
-        std::optional<std::size_t> press;
-        std::size_t release = 0;
-    };
-    std::optional<QueuedClick> closingClick() const;
-    // A key (or assistive technology's press) for a control that closes the form, in the queue
-    // where no button will be held when its turn comes: it closes the form as its click would.
-    std::optional<std::size_t> closingKey() const;
+    bool closeRuleApplies() const { return m_form && !m_unloading && !m_inTurn; }
+    // The release that completes the click of the control holding the capture, when that
+    // control closes the form and its left button is down.
+    std::optional<Serial> heldCloserRelease() const;
     const Control *standsFor(const FormEvent &e) const; // the control a key or a press request means
-    // The first queued event for which `closes` holds among those served with no button down.
-    std::optional<std::size_t> firstServedFree(const std::function<bool(std::size_t)> &closes) const;
     void clickNow(const FormEvent &press, const FormEvent &release);
-    void clickMiddle(const Control &c);
+    void clickMiddle(const Control &c, Serial serial);
 
     platform::Host &m_host;
     Display &m_display;
@@ -103,10 +115,16 @@ private:
     std::unique_ptr<Form> m_startupForm;
     Form *m_form = nullptr;
     Control *m_capture = nullptr;
-    int m_buttonsHeld = 0;
+    int m_captureButtons = 0; // the buttons whose release goes to the capture
+    int m_buttonsHeld = 0; // every button down, whether or not a control holds it
+    Serial m_keysDeadBefore = 0; // keys queued before this were typed while a move held the button
+    CloseRule m_rule;
     int m_nesting = 0;
     int m_deepest = 0;
     bool m_unloading = false;
+    bool m_inTurn = false;
+    std::uint64_t m_served = 0;
+    std::uint64_t m_closesSought = 0;
 };
 
 // The running engine's DoEvents.

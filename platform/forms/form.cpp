@@ -64,8 +64,10 @@ void Form::accessibleChanged(const Control &control, AccessibleChange what)
 void Form::moveWithPointer()
 {
     if (m_display) m_display->moveWithPointer();
+    if (!Engine::running()) return;
+    Engine::current().moveEnded();
     // A close request ends the move early; it is served before anything else goes on.
-    if (Engine::running()) Engine::current().serveCloseRequest();
+    Engine::current().serveCloseRequest();
 }
 
 } // namespace forms

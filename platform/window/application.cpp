@@ -3,6 +3,7 @@
 #include "platform/window/application.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
@@ -22,6 +23,8 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 std::vector<HeldMessage> g_held;
+QByteArray g_waylandToken;
+QByteArray g_startupId;
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -44,8 +47,24 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
+QByteArray preferredPlatform(const Session &session)
+{
+    if (!session.chosenPlatform.isEmpty() || !session.wayland || !session.x11) return {};
+    for (const QByteArray &desktop : session.desktop.split(':')) {
+        if (desktop == "KDE") return "wayland;xcb";
+    }
+    return "xcb";
+}
+
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
 {
+    const QByteArray platform =
+        preferredPlatform({qgetenv("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("WAYLAND_DISPLAY"),
+            qEnvironmentVariableIsSet("DISPLAY"), qgetenv("XDG_CURRENT_DESKTOP")});
+    if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+    // Qt's X11 platform takes the startup id from the environment as it opens the display.
+    g_waylandToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    g_startupId = qgetenv("DESKTOP_STARTUP_ID");
     g_previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(g_previous);
@@ -55,6 +74,14 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
     }
     g_held.clear();
     return application;
+}
+
+QByteArray launchActivationToken()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) return g_startupId;
+    if (platform.startsWith(QLatin1String("wayland"))) return g_waylandToken;
+    return {};
 }
 
 } // namespace window

@@ -3,15 +3,39 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 
 #include <memory>
 
 namespace window {
 
+// What the session offers the board, from its environment.
+struct Session {
+    QByteArray chosenPlatform; // QT_QPA_PLATFORM: the user's choice, kept as it is
+    bool wayland = false; // WAYLAND_DISPLAY is set
+    bool x11 = false; // DISPLAY is set (on a Wayland session: Xwayland)
+    QByteArray desktop; // XDG_CURRENT_DESKTOP, e.g. "GNOME", "KDE", "ubuntu:GNOME"
+};
+
+// The platform the board asks Qt for (empty: Qt's own choice), so that it is both centred and
+// crisp where the session allows. Under KDE Plasma, native Wayland: KWin centres new windows,
+// lets the board off the taskbar, and draws it at the screen's own scale, where it enlarges X11
+// programs (blurred) in its default settings. On other Wayland sessions with Xwayland (GNOME
+// among them), X11: mutter places a Wayland window where it likes, and at whole scales the board
+// is as crisp there through Xft.dpi. X11 stays the fallback where Qt's Wayland platform
+// (qt6-wayland) is not installed. The user's QT_QPA_PLATFORM always wins.
+QByteArray preferredPlatform(const Session &session);
+
 // The Qt application, on the window system Qt picks (QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY).
 // Where no display can be opened Qt would abort; instead this prints one line,
 // "tavix: no display: WHY", and ends the program with status 1. `argc` must outlive the
 // application, as for QApplication itself.
+// Before that, the platform is chosen by preferredPlatform() unless the user chose one.
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
+
+// The activation token the launcher gave this launch, for the platform Qt opened: the
+// xdg-activation token (XDG_ACTIVATION_TOKEN) on Wayland, the startup id (DESKTOP_STARTUP_ID) on
+// X11, as they were before Qt took them. Empty when none was given.
+QByteArray launchActivationToken();
 
 } // namespace window

@@ -7,6 +7,7 @@
 #include "platform/window/formaccessible.h"
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
+#include "platform/window/plasmasurface.h"
 #include "platform/window/x11.h"
 
 #include <QAccessible>
@@ -74,6 +75,8 @@ FormWindow::FormWindow(forms::Form &form, forms::EventQueue &events)
     for (forms::Control *c : form.described()) m_proxies.push_back(new ControlProxy(*this, *c));
 }
 
+FormWindow::~FormWindow() = default;
+
 void FormWindow::show(forms::Form &)
 {
     if (!m_shownOnce) {
@@ -91,17 +94,29 @@ void FormWindow::show(forms::Form &)
         });
     }
     QWidget::show();
+    // Wayland's surface exists once the window is shown.
+    if (!m_plasmaSurface && windowHandle()) m_plasmaSurface = std::make_unique<PlasmaSurface>(*windowHandle());
     // Keys work at once. On X11 the window manager is asked to activate the window; on
     // Wayland the compositor decides.
     activateWindow();
 }
 
-void FormWindow::bringToFront()
+bool FormWindow::bringToFront(const QByteArray &activationToken)
 {
-    if (!isVisible()) return; // not yet shown (it takes the focus then) or gone
+    if (!m_shownOnce) return true; // it takes the focus as it is shown
+    if (!isVisible() || m_destroyed) return false;
     if (isMinimized()) showNormal();
     raise();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        activateForLaunch(*this, activationToken);
+        return true;
+    }
+    // Qt's Wayland platform activates with the token it finds here, once, and otherwise asks
+    // the compositor for one of its own, which is granted only while the board has the focus:
+    // without the launcher's token the compositor at most marks the board as wanting attention.
+    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     activateWindow();
+    return true;
 }
 
 void FormWindow::activate(const forms::Control &control) { m_events.push_back(forms::FormEvent::activate(control)); }

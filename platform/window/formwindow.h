@@ -25,6 +25,7 @@ class Form;
 namespace window {
 
 class ControlProxy;
+class PlasmaSurface;
 
 // The on-screen window of a form: frameless, kept off the taskbar, cut to the form's outline.
 // It paints the form's controls and turns input into events on the form engine's queue; it
@@ -32,6 +33,7 @@ class ControlProxy;
 class FormWindow final : public QWidget, public forms::Display {
 public:
     FormWindow(forms::Form &form, forms::EventQueue &events);
+    ~FormWindow() override;
 
     void show(forms::Form &form) override;
     void hide() override;
@@ -41,8 +43,10 @@ public:
     void moveWithPointer() override;
     void accessibleChanged(const forms::Control &control, forms::AccessibleChange what) override;
 
-    // Raises the window and asks for the keyboard focus (another launch of the program).
-    void bringToFront();
+    // Raises the window and asks for the keyboard focus at another launch's request, with the
+    // launcher's activation token (xdg-activation on Wayland, a startup id on X11) when it gave
+    // one. False when the window is gone; before it is first shown it will take the focus then.
+    bool bringToFront(const QByteArray &activationToken);
     // Presses the control as a left click in its middle would, through the form engine's queue.
     void activate(const forms::Control &control);
 
@@ -88,6 +92,7 @@ private:
     enum class SystemMove { None, Asked, Running };
     SystemMove m_systemMove = SystemMove::None;
     std::unique_ptr<DestroyWatch> m_destroyWatch;
+    std::unique_ptr<PlasmaSurface> m_plasmaSurface; // off the taskbar on Plasma's Wayland
     bool m_destroyed = false; // another client destroyed the X11 window
     std::optional<std::pair<quint32, quint64>> m_lastRelease; // scan code and time stamp
     std::vector<ControlProxy *> m_proxies; // children of the window, one per described control

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class QByteArray;
 class QWidget;
 
 namespace window {
@@ -14,6 +15,17 @@ namespace window {
 // Asks the window manager to give the window no taskbar button. Qt has no flag for this: the
 // state goes on the X11 window before it is first mapped. Does nothing off X11.
 void skipTaskbar(QWidget &window);
+
+// Asks the window manager to activate the window at another launch's request: as the
+// application itself (source 1), with the time of the launcher's startup id
+// (DESKTOP_STARTUP_ID, "..._TIME<n>") or else the X server's current time, which the window
+// managers' focus-stealing rules accept where Qt's own request, carrying the time of the last
+// input the board saw, is refused. The launcher's startup feedback for that id is ended too.
+// Does nothing off X11.
+void activateForLaunch(QWidget &window, const QByteArray &startupId);
+
+// The time stamp a startup id carries ("..._TIME<n>"), if any.
+std::uint32_t startupIdTime(const QByteArray &startupId);
 
 // Sends what has been drawn to the display server now rather than when the program next
 // waits for input.

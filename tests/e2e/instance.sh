@@ -4,7 +4,8 @@
 #
 # One board per user and display: a second launch maps no window, brings the running board to
 # the front with the keyboard focus, and ends with status 0. The socket it finds is the user's
-# alone; one left behind by a board that was killed does not stop the next launch.
+# alone; one left behind by a board that was killed does not stop the next launch; and where
+# another program listens there, a launch says so in one line and opens a board of its own.
 #
 #   bash tests/e2e/instance.sh build/default/app/tavix
 set -u
@@ -61,4 +62,26 @@ xdotool key Escape
 wait_exit "$TAVIX_PID" 10 || fail "Escape should close the new board"
 [[ $EXIT_STATUS -eq 0 ]] || fail "Escape should end the program with status 0; it ended with $EXIT_STATUS"
 [[ ! -e $SOCKET ]] || fail "a board that ends should take its socket away"
+
+# Another program of the user's listens on the socket and answers nothing: the launch says so in
+# one line and opens a board of its own.
+"$E2E_PY" -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+while True:
+    c, _ = s.accept()
+    time.sleep(0.05)
+    c.close()
+' "$SOCKET" &
+track_pid $!
+wait_for 5 test -S "$SOCKET" || fail "the other program did not listen"
+e2e_start_tavix
+e2e_wait_window 20
+[[ $(wc -l <"$E2E_TMP/tavix.err") -eq 1 ]] && grep -q 'did not answer as a running board does' "$E2E_TMP/tavix.err" ||
+    fail "a launch that finds another program on the socket should say so in one line: $(head -c 300 "$E2E_TMP/tavix.err")"
+xdotool key Escape
+wait_exit "$TAVIX_PID" 10 || fail "Escape should close the board that stands apart"
+[[ $EXIT_STATUS -eq 0 ]] || fail "Escape should end it with status 0; it ended with $EXIT_STATUS"
 note "passed"

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # The board with real key events under openbox: it has the keyboard focus as soon as it
-# appears; a held key presses a pad once; Tab and Shift+Tab move the focus ring and Return
-# presses what has the focus; Space starts a game and the pad keys play it on a French
-# keyboard; on the US, French, German and Dvorak layouts the same four keys (by keycode) are
-# the four pads; a click on the board takes the focus back from another window, and Alt+F4
-# then closes the board.
+# appears; a held key presses a pad once; keys typed while the board is held in a move do
+# nothing; Tab and Shift+Tab move the focus ring and Return presses what has the focus; Space
+# starts a game and the pad keys play it on a French keyboard; on the US, French, German and
+# Dvorak layouts the same four keys (by keycode) are the four pads; a click on the board takes
+# the focus back from another window, and Alt+F4 then closes the board.
 #
 #   bash tests/e2e/keys.sh build/default/app/tavix
 set -u
@@ -38,6 +38,32 @@ repeats=$(grep -c '^KeyPress' "$E2E_TMP/xev.log")
 [[ $(lights_since "$T") == "R " ]] ||
     fail "Q held for 1.2 s ($repeats key presses from the server) should light the red pad once; lights: $(lights_since "$T")"
 note "Q held: $repeats key presses from the server, one red light"
+
+# --- keys typed while the board is held in a move ------------------------------------------
+# They do nothing, as while a button is held anywhere on the board; once the move ends they work.
+e2e_geometry
+((WX0 = WX, WY0 = WY))
+sx=$((WX + 184)) sy=$((WY + 100)) # the black cross
+T=$(now)
+move_to "$sx" "$sy"
+xdotool mousedown 1
+sleep 0.1
+move_to $((sx + 30)) $((sy + 20))
+sleep 0.1
+xdotool key q space
+sleep 0.5
+move_to $((sx + 40)) $((sy + 30))
+sleep 0.1
+xdotool mouseup 1
+moved_by() { e2e_geometry; [[ $WX -eq $((WX0 + 40)) && $WY -eq $((WY0 + 30)) ]]; }
+wait_for 3 moved_by || fail "a drag from the black cross by (+40, +30) should move the board from ($WX0, $WY0) to ($((WX0 + 40)), $((WY0 + 30))); it is at ($WX, $WY)"
+sleep 1
+[[ -z $(lights_since "$T") ]] || fail "Q and Space typed during a move should do nothing; lights: $(lights_since "$T")"
+T=$(now)
+xdotool key q
+WAIT_STEP=0.1 wait_for 5 lights_done "$T" 1 || fail "after the move Q should light the red pad; lights: $(lights_since "$T")"
+[[ $(lights_since "$T") == "R " ]] || fail "after the move Q should light the red pad once; lights: $(lights_since "$T")"
+note "keys typed during a move did nothing; after it Q lit the red pad"
 
 # --- the focus ring, and Return on the focused control -----------------------------------
 # Where each control's ring runs (board pixels): the ring's light line covers them.

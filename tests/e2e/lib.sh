@@ -142,9 +142,17 @@ e2e_start_x() {
     # xsetroot does not paint Xvfb's root; ImageMagick's display does.
     convert -size "${SCREEN_W}x${SCREEN_H}" "xc:$ROOT_COLOUR" "$E2E_TMP/root.png"
     display -window root "$E2E_TMP/root.png" >/dev/null 2>&1
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    track_pid $!
-    wait_for 10 wm_running || fail "openbox did not start (see $E2E_TMP/openbox.log)"
+    # The window manager (E2E_WM_PID): openbox, or E2E_WM (kwin_x11, mutter) as the desktop tests
+    # choose.
+    case ${E2E_WM:-openbox} in
+    openbox) openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    kwin_x11) e2e_start_session_bus; kwin_x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
+    mutter) e2e_start_session_bus; mutter --x11 --replace >"$E2E_TMP/wm.log" 2>&1 & ;;
+    *) fail "unknown window manager E2E_WM=$E2E_WM" ;;
+    esac
+    E2E_WM_PID=$!
+    track_pid $E2E_WM_PID
+    wait_for 10 wm_running || fail "${E2E_WM:-openbox} did not start (see $E2E_TMP/wm.log)"
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
@@ -439,3 +447,211 @@ e2e_start_a11y() {
 
 # The AT-SPI reader: atspi TREE|WATCH|PRESS ... (see atspi.py).
 atspi() { /usr/bin/python3 "$E2E_DIR/atspi.py" "$@"; }
+
+# --- GNOME's and KDE's compositors (tests/e2e/kwin.sh, tests/e2e/mutter.sh) ----------------
+
+# A session bus of its own in the runtime folder, as a desktop session has.
+e2e_start_session_bus() {
+    [[ -S $XDG_RUNTIME_DIR/bus ]] && return 0
+    dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --nopidfile >"$E2E_TMP/dbus.log" 2>&1 &
+    track_pid $!
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    wait_for 5 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start (see $E2E_TMP/dbus.log)"
+}
+
+# KWin as a headless Wayland compositor of SCREEN_W x SCREEN_H device pixels at scale $1, on
+# the socket tavix-kwin (WAYLAND_DISPLAY is set): sets KWIN_PID. The installed kwin_wayland
+# carries a file capability that a container refuses to run with; a copy has none (its name
+# must stay kwin_wayland). Fake input and screenshots are granted without asking.
+e2e_start_kwin_wayland() {
+    local scale=$1
+    command -v kwin_wayland >/dev/null || fail "needed: kwin_wayland (Debian package kwin-wayland)"
+    e2e_start_session_bus
+    mkdir -p "$E2E_TMP/bin"
+    [[ -x $E2E_TMP/bin/kwin_wayland ]] || cp "$(command -v kwin_wayland)" "$E2E_TMP/bin/kwin_wayland"
+    rm -f "$XDG_RUNTIME_DIR/tavix-kwin" "$XDG_RUNTIME_DIR/tavix-kwin.lock"
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 QT_LOGGING_RULES="kwin_scripting=true" \
+        "$E2E_TMP/bin/kwin_wayland" --virtual --width "$SCREEN_W" --height "$SCREEN_H" --scale "$scale" \
+        --socket tavix-kwin --no-lockscreen >"$E2E_TMP/kwin.log" 2>&1 &
+    KWIN_PID=$!
+    track_pid $KWIN_PID
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/tavix-kwin" || fail "KWin did not start (see $E2E_TMP/kwin.log)"
+    wait_for 10 gdbus introspect --session --dest org.kde.KWin --object-path /Scripting >/dev/null 2>&1 ||
+        fail "KWin's scripting does not answer (see $E2E_TMP/kwin.log)"
+    export WAYLAND_DISPLAY=tavix-kwin
+    unset DISPLAY
+}
+
+# KWin's view of its windows, one line each: "APP skipTaskbar=B active=B x y w h" (logical
+# pixels), from a script run inside KWin that prints to KWin's log.
+kwin_windows() {
+    local script KWIN_PROBES
+    KWIN_PROBES=$(date +%s%N) # a name of its own each time, also when called in a subshell
+    script=$E2E_TMP/probe$KWIN_PROBES.js
+    cat >"$script" <<JS
+var cs = workspace.clientList();
+for (var i = 0; i < cs.length; i++) {
+    var g = cs[i].frameGeometry;
+    print("tavixprobe$KWIN_PROBES " + cs[i].resourceClass + " skipTaskbar=" + cs[i].skipTaskbar +
+          " active=" + cs[i].active + " " + g.x + " " + g.y + " " + g.width + " " + g.height);
+}
+print("tavixprobe$KWIN_PROBES end");
+JS
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$script" "tavixprobe$KWIN_PROBES" >/dev/null || return 1
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null ||
+        return 1
+    wait_for 5 grep -q "tavixprobe$KWIN_PROBES end" "$E2E_TMP/kwin.log" || return 1
+    grep "tavixprobe$KWIN_PROBES " "$E2E_TMP/kwin.log" | grep -v ' end$' | sed 's/^.*tavixprobe[0-9]* //'
+    rm -f "$script"
+}
+
+# KWin's line for the board (app id org.tavix.Tavix), when it has one.
+kwin_board() { kwin_windows | grep '^org.tavix.Tavix '; }
+
+# A launcher window on the Wayland display, as a desktop's launcher is: it takes the focus and
+# obtains an xdg-activation token (LAUNCHER_TOKEN); "leave"/"enter" lines follow in
+# $E2E_TMP/launcher.out as it loses and regains the focus. Sets LAUNCHER_PID.
+e2e_start_wayland_launcher() {
+    local client=$1
+    rm -f "$E2E_TMP/launcher.in"
+    mkfifo -m 600 "$E2E_TMP/launcher.in"
+    "$client" launcher <"$E2E_TMP/launcher.in" >"$E2E_TMP/launcher.out" 2>&1 &
+    LAUNCHER_PID=$!
+    track_pid $LAUNCHER_PID
+    exec {LAUNCHER_FD}>"$E2E_TMP/launcher.in"
+    wait_for 10 grep -q '^token ' "$E2E_TMP/launcher.out" ||
+        fail "the launcher obtained no activation token: $(head -c 300 "$E2E_TMP/launcher.out")"
+    LAUNCHER_TOKEN=$(awk '/^token / { print $2; exit }' "$E2E_TMP/launcher.out")
+}
+
+# X11's scale for Qt: Xft.dpi in the root's resources (96 is scale 1), as desktops set it.
+e2e_set_xft_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1"; }
+
+# The board under the X11 window manager E2E_WM (on Xvfb, or an X server already there, then
+# with E2E_ROOTLESS set for Xwayland) at
+# Xft.dpi $1 (default 96): centred and off the taskbar, with the keys at once; a drag from the
+# black cross moves it by the pointer's travel (at most $2 px off, default 0); after another
+# window took the focus a second launch gives the board the focus back, maps nothing and ends
+# with status 0; Escape ends the board with status 0. Notes one line of what it saw.
+e2e_x11_desktop_cell() {
+    local dpi=${1:-96} slack=${2:-0} cell first x0 y0 dx dy
+    cell="${E2E_WM:-openbox} X11 at Xft.dpi $dpi"
+    [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1 || e2e_start_x
+    e2e_set_xft_dpi "$dpi"
+    e2e_start_tavix
+    e2e_wait_window 20
+    e2e_geometry
+    # A rootless Xwayland has no screen to read back.
+    [[ -n ${E2E_ROOTLESS:-} ]] || e2e_wait_painted
+    first=$TAVIX_PID
+    # The X screen's size (under a fractional scale Xwayland's is the logical one).
+    local sw sh
+    read -r sw sh <<<"$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+    (( WX - (sw - WW) / 2 <= 1 && (sw - WW) / 2 - WX <= 1 && WY - (sh - WH) / 2 <= 1 && (sh - WH) / 2 - WY <= 1 )) ||
+        fail "$cell: the board should be centred; it is at $WX,$WY (${WW}x$WH) on ${sw}x$sh"
+    off_taskbar() { xprop -id "$WIN" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+    wait_for 2 off_taskbar || fail "$cell: the board should be off the taskbar: $(xprop -id "$WIN" _NET_WM_STATE)"
+    wait_for 3 has_focus "$WIN" || fail "$cell: the board should have the keys as it appears"
+
+    # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
+    # picture set for the scale has them, pixel for pixel, in what the window holds.
+    local scale=$((dpi / 96)) crisp=
+    if (( dpi % 96 == 0 )); then
+        local set=red_unlit.png differ
+        (( scale > 1 )) && set=red_unlit@${scale}x.png
+        import -window "$WIN" "$E2E_TMP/cell.png" 2>/dev/null
+        convert "$E2E_TMP/cell.png" -crop "$((scale * 90))x$((scale * 60))+$((scale * 60))+$((scale * 90))" +repage \
+            "$E2E_TMP/cell-screen.png"
+        convert "$E2E_DIR/../../board/art/$set" -crop "$((scale * 90))x$((scale * 60))+$((scale * 60))+$((scale * 90))" \
+            +repage "$E2E_TMP/cell-set.png"
+        differ=$(compare -metric AE "$E2E_TMP/cell-screen.png" "$E2E_TMP/cell-set.png" null: 2>&1)
+        [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
+        crisp=", the window holds $set pixel for pixel"
+    fi
+
+    # The black cross at (184, 100) logical, moved by 60, 40 device pixels.
+    x0=$WX y0=$WY
+    drag_by $((WX + 184 * WW / BOARD_W)) $((WY + 100 * WH / BOARD_H)) 60 40
+    sleep 0.3
+    e2e_geometry
+    dx=$((WX - x0 - 60)) dy=$((WY - y0 - 40))
+    (( ${dx#-} <= slack && ${dy#-} <= slack )) ||
+        fail "$cell: a drag by (60, 40) moved the board by ($((WX - x0)), $((WY - y0)))"
+
+    xmessage -geometry 300x200+20+20 "another window" >/dev/null 2>&1 &
+    local other_pid=$!
+    track_pid $other_pid
+    wait_for 5 bash -c '[[ -n $(xdotool search --onlyvisible --class xmessage 2>/dev/null) ]]' ||
+        fail "$cell: the other window did not appear"
+    local other
+    other=$(xdotool search --onlyvisible --class xmessage | head -n1)
+    xdotool windowactivate --sync "$other" >/dev/null 2>&1
+    wait_for 3 has_focus "$other" || fail "$cell: the other window did not take the focus: the check cannot work"
+    # Started as a launcher starts it: a startup id with the time of the click that launched it.
+    local stamp
+    stamp=$("$E2E_PY" "$E2E_DIR/xprobe.py" servertime) || fail "$cell: cannot read the X server's time"
+    DESKTOP_STARTUP_ID="tavix-test-$$-launcher_TIME$stamp" "$TAVIX" >"$E2E_TMP/second.out" 2>"$E2E_TMP/second.err" &
+    local second=$!
+    track_pid $second
+    wait_exit "$second" 10 || fail "$cell: a second launch should end at once"
+    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: a second launch should end with status 0: $(head -c 300 "$E2E_TMP/second.err")"
+    wait_for 3 has_focus "$WIN" || fail "$cell: a second launch should give the board the focus; it is on $(xdotool getwindowfocus)"
+    [[ $(xdotool search --onlyvisible --pid "$second" 2>/dev/null | wc -l) -eq 0 ]] ||
+        fail "$cell: a second launch should map no window"
+    stop_pid "$other_pid"
+
+    xdotool key Escape
+    wait_exit "$first" 10 || fail "$cell: Escape should end the board"
+    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
+    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
+}
+
+# mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on
+# the socket tavix-mutter (WAYLAND_DISPLAY is set), with Xwayland: MUTTER_X is its X display,
+# XAUTHORITY its key. A keyboard of its own (mutterinput.py) is started with it: mutter_key
+# CODE types an evdev key. Sets MUTTER_PID. mutter may ignore SIGTERM for seconds: stop it with
+# e2e_stop_mutter. With a scale $1 other than 1 the monitor is given that scale (mutter offers
+# 2 only on a monitor of at least 2560 x 2048: set SCREEN_W and SCREEN_H so).
+e2e_start_mutter_wayland() {
+    local scale=${1:-1}
+    command -v mutter >/dev/null || fail "needed: mutter (Debian package mutter)"
+    e2e_start_session_bus
+    rm -f "$XDG_RUNTIME_DIR/tavix-mutter" "$XDG_RUNTIME_DIR/tavix-mutter.lock"
+    mutter --headless --wayland --virtual-monitor "${SCREEN_W}x$SCREEN_H" --wayland-display tavix-mutter \
+        >"$E2E_TMP/mutter.log" 2>&1 &
+    MUTTER_PID=$!
+    track_pid $MUTTER_PID
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/tavix-mutter" || fail "mutter did not start (see $E2E_TMP/mutter.log)"
+    wait_for 10 grep -q 'Using public X11 display' "$E2E_TMP/mutter.log" || fail "mutter started no Xwayland"
+    MUTTER_X=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+    export WAYLAND_DISPLAY=tavix-mutter XAUTHORITY
+    unset DISPLAY
+    rm -f "$E2E_TMP/keyboard.in"
+    mkfifo -m 600 "$E2E_TMP/keyboard.in"
+    local options=()
+    [[ $scale == 1 ]] || options=(--scale "$scale")
+    /usr/bin/python3 "$E2E_DIR/mutterinput.py" "${options[@]}" <"$E2E_TMP/keyboard.in" >"$E2E_TMP/keyboard.out" 2>&1 &
+    track_pid $!
+    exec {MUTTER_KEYS_FD}>"$E2E_TMP/keyboard.in"
+    wait_for 10 grep -q ready "$E2E_TMP/keyboard.out" ||
+        fail "mutter's remote desktop gave no keyboard: $(head -c 300 "$E2E_TMP/keyboard.out")"
+}
+
+mutter_key() {
+    local typed
+    typed=$(grep -c '^typed' "$E2E_TMP/keyboard.out")
+    echo "$1" >&"$MUTTER_KEYS_FD"
+    wait_for 5 bash -c "[[ \$(grep -c '^typed' '$E2E_TMP/keyboard.out') -gt $typed ]]"
+}
+
+e2e_stop_mutter() {
+    exec {MUTTER_KEYS_FD}>&-
+    kill -TERM "$MUTTER_PID" 2>/dev/null
+    sleep 0.3
+    kill -KILL "$MUTTER_PID" 2>/dev/null
+    wait "$MUTTER_PID" 2>/dev/null
+    unset WAYLAND_DISPLAY XAUTHORITY
+    return 0
+}

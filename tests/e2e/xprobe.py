@@ -19,6 +19,7 @@
                                             point given (window coordinates)
     python3 xprobe.py cursor                the pointer's current shape: "W H XHOT YHOT" in
                                             screen pixels (XFixes)
+    python3 xprobe.py servertime            the X server's time now, in ms
     python3 xprobe.py keysym CODE           the name of the symbol the current layout gives
                                             keycode CODE, unshifted ("a", "apostrophe")
     python3 xprobe.py key CODE              presses and releases keycode CODE (XTest), whatever
@@ -321,6 +322,26 @@ def cursor():
     print("%d %d %d %d" % (image.width, image.height, image.xhot, image.yhot))
 
 
+def servertime():
+    """The X server's time now (a launcher's time stamp for a startup id): the time of a
+    property change on a window of our own."""
+    x = xlib()
+    dpy = open_display(x)
+    root = x.XDefaultRootWindow(dpy)
+    attrs = XSetWindowAttributes()
+    attrs.event_mask = 1 << 22    # PropertyChangeMask
+    win = x.XCreateWindow(dpy, root, -1, -1, 1, 1, 0, 0, 2, None, 1 << 11, ctypes.byref(attrs))
+    x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                  ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+    x.XChangeProperty(dpy, win, 39, 31, 8, 2, b"", 0)   # WM_NAME, STRING, append nothing
+    ev = XEvent()
+    while True:
+        x.XNextEvent(dpy, ctypes.byref(ev))
+        if ev.type == 28:   # PropertyNotify: window, atom, time follow the common header
+            print(ev.pad[6] & 0xFFFFFFFF)
+            return
+
+
 def keysym(code):
     x = xlib()
     x.XkbKeycodeToKeysym.restype = ctypes.c_ulong
@@ -357,6 +378,8 @@ def main(argv):
         shape(int(argv[2], 0), argv[3:])
     elif len(argv) == 2 and argv[1] == "cursor":
         cursor()
+    elif len(argv) == 2 and argv[1] == "servertime":
+        servertime()
     elif len(argv) == 3 and argv[1] == "keysym":
         keysym(int(argv[2]))
     elif len(argv) == 3 and argv[1] == "key":

@@ -35,7 +35,7 @@ struct Probe {
     explicit Probe(std::uint32_t start = 1000) : host(events, start)
     {
         modMidi::OpenMidi();
-        engine.load(form);
+        engine.Load(form);
     }
     // A press at `tick` on the form's one control.
     void pressAt(std::uint32_t tick) { host.at(tick, forms::FormEvent::press({10, 10}, forms::vbLeftButton)); }

@@ -35,7 +35,7 @@ void TestGame::load()
     board = std::make_unique<frmTavix>();
     engine = std::make_unique<forms::Engine>(events, host, display);
     try {
-        engine->load(*board);
+        engine->Load(*board);
     } catch (const forms::ProgramEnd &end) {
         endStatus = end.status;
     }

@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/windowsupport/boardonscreen.h"
 
-BoardOnScreen::BoardOnScreen() { m_engine.load(m_board); }
+BoardOnScreen::BoardOnScreen() { m_engine.Load(m_board); }
 
 QImage BoardOnScreen::shot() { return m_window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }

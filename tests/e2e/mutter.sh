@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The board under GNOME's compositor, mutter 43: as the X11 window manager (mutter --x11 on
+# Xvfb, scales 1 and 1.5); as a headless Wayland compositor with Xwayland, as GNOME's default
+# session is, where the board runs on X11; and the board on mutter's native Wayland. On X11:
+# centred, off the taskbar, the keys at once, a drag that follows the pointer, a second launch
+# that brings the board back to the front over another window, Escape ending it with status 0.
+# On native Wayland mutter places the board itself; a second launch started with a launcher's
+# activation token brings it to the front with the keys, and Escape ends it.
+#
+#   bash tests/e2e/mutter.sh build/default/app/tavix build/default/tests/desktop/tavix-wlclient
+set -u
+source "$(dirname "$0")/lib.sh"
+CLIENT=$(realpath -e "${2:-/nonexistent}" 2>/dev/null)
+e2e_init mutter "${1:-}"
+[[ -x $CLIENT ]] || fail "usage: $0 PATH-TO-TAVIX PATH-TO-TAVIX-WLCLIENT"
+E2E_TIME_LIMIT=200
+e2e_start_pulse
+
+E2E_WM=mutter
+e2e_x11_desktop_cell 96 0
+e2e_x11_desktop_cell 144 1
+{ stop_pid "$E2E_WM_PID"; } 2>/dev/null # mutter --x11 may crash as it ends
+unset DISPLAY
+
+# GNOME's default session: Wayland with Xwayland, and the board on X11.
+e2e_start_mutter_wayland
+export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
+E2E_WM=mutter-wayland
+e2e_x11_desktop_cell 96 0
+unset DISPLAY E2E_ROOTLESS
+
+# Native Wayland.
+cell="mutter Wayland"
+QT_QPA_PLATFORM=wayland e2e_start_tavix
+# mutter tells a client nothing of other windows: the board is up once it listens, and shown
+# (with the focus) a moment later; then the launcher takes the focus.
+wait_for 20 test -S "$XDG_RUNTIME_DIR/tavix-board-wayland-tavix-mutter" ||
+    fail "$cell: the board did not start: $(head -c 600 "$E2E_TMP/tavix.err")"
+sleep 1
+e2e_start_wayland_launcher "$CLIENT"
+T=$(now)
+QT_QPA_PLATFORM=wayland XDG_ACTIVATION_TOKEN=$LAUNCHER_TOKEN "$TAVIX" >"$E2E_TMP/second.out" 2>"$E2E_TMP/second.err" &
+second=$!
+track_pid $second
+wait_exit "$second" 10 || fail "$cell: a second launch should end at once"
+[[ $EXIT_STATUS -eq 0 ]] || fail "$cell: a second launch should end with status 0: $(head -c 300 "$E2E_TMP/second.err")"
+wait_for 3 bash -c "grep -q '^leave' '$E2E_TMP/launcher.out'" || fail "$cell: the launcher kept the focus"
+note "$cell: second launch with the launcher's token raised the board in $(ms_between "$T" "$EXIT_T") ms"
+mutter_key 1 || fail "$cell: Escape could not be typed" # KEY_ESC
+wait_exit "$TAVIX_PID" 10 || fail "$cell: Escape should end the board"
+[[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
+exec {LAUNCHER_FD}>&-
+e2e_stop_mutter
+
+# GNOME at 200 %: X11 programs see the screen's device pixels, and GNOME's settings daemon sets
+# Xft.dpi to 192.
+SCREEN_W=2560 SCREEN_H=2048
+e2e_start_mutter_wayland 2
+export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
+e2e_x11_desktop_cell 192 0
+unset DISPLAY E2E_ROOTLESS
+e2e_stop_mutter
+
+# GNOME at 150 % (fractional scales are an experimental feature of mutter 43): mutter enlarges
+# X11 programs, so the board is soft there, but it stays centred and works as at 1.
+gsettings set org.gnome.mutter experimental-features "['scale-monitor-framebuffer']" ||
+    fail "cannot turn on mutter's fractional scales"
+e2e_start_mutter_wayland 1.5
+export DISPLAY=$MUTTER_X E2E_ROOTLESS=1
+e2e_x11_desktop_cell 96 1
+unset DISPLAY E2E_ROOTLESS
+e2e_stop_mutter
+note "passed"
