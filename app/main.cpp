@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     window::DesktopShell desktop;
     platform::setShell(&desktop);
 
+    const window::SystemFonts fonts; // read while the board loads its pictures and its sound
     auto board = std::make_unique<frmTavix>();
     window::FormWindow boardWindow(*board, events);
     forms::Engine engine(events, host, boardWindow);

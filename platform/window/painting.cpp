@@ -92,12 +92,9 @@ void installFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 }
 
-// Reading the system's fonts (fontconfig's configuration and caches) takes tens of milliseconds,
-// which the first paint would otherwise wait for while the start-up loads the soundfont. The
-// font database is shared by all threads and guarded by Qt.
-FormPainter::FormPainter() : m_fontsRead([] { QFontDatabase::families(); }) { }
+// The font database is shared by all threads and guarded by Qt.
+SystemFonts::SystemFonts() : m_reading([] { QFontDatabase::families(); }) { }
 
-// The application, and the font database with it, outlives every painter.
-FormPainter::~FormPainter() { m_fontsRead.join(); }
+SystemFonts::~SystemFonts() { m_reading.join(); }
 
 } // namespace window

@@ -27,11 +27,6 @@ namespace window {
 // unchanged (over a pad that lit up beneath it, or as a window system asks for it again).
 class FormPainter {
 public:
-    FormPainter(); // starts reading the system's fonts in the background
-    ~FormPainter();
-    FormPainter(const FormPainter &) = delete;
-    FormPainter &operator=(const FormPainter &) = delete;
-
     // Paints the controls that meet `region` (the painter clips to it).
     void paint(QPainter &painter, const forms::Form &form, const QRegion &region);
     // How many times paint() has drawn the label's caption.
@@ -48,10 +43,24 @@ private:
     void paintLabel(QPainter &painter, const forms::Label &label);
 
     std::unordered_map<const forms::Label *, LaidOut> m_labels;
-    std::thread m_fontsRead;
 };
 
 // Makes "Comic Sans MS" resolve to its free twin, Comic Neue.
 void installFontSubstitutes();
+
+// Reads the system's fonts (fontconfig's configuration and caches) on a thread of its own from
+// its construction: tens of milliseconds that the first paint would otherwise wait for, while
+// the start-up decodes the pictures and loads the soundfont. Made while the application runs;
+// its end waits for the reading.
+class SystemFonts {
+public:
+    SystemFonts();
+    ~SystemFonts();
+    SystemFonts(const SystemFonts &) = delete;
+    SystemFonts &operator=(const SystemFonts &) = delete;
+
+private:
+    std::thread m_reading;
+};
 
 } // namespace window
