@@ -3,6 +3,7 @@
 #include "app/failuredialog.h"
 
 #include "app/echo.h"
+#include "board/art/theme.h"
 #include "platform/window/application.h"
 #include "platform/window/errordialog.h"
 
@@ -70,7 +71,22 @@ FailureText failureText(const SoundFailure &failure)
                            "connected.")};
 }
 
-void reportStartFailure(const SoundFailure &failure, int &argc, char **argv)
+FailureText themeFailureText(const std::string &why, const std::string &settingsFile)
+{
+    QStringList names;
+    for (const art::Theme &t : art::themes()) names << QString::fromUtf8(t.name.data(), qsizetype(t.name.size()));
+    std::string reason = why;
+    while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+    reason = reason.substr(reason.rfind('\n') + 1); // the last line: what went wrong with the theme
+    if (reason.rfind("tavix: ", 0) == 0) reason.erase(0, 7);
+    return {QStringLiteral("Tavix: theme"), QStringLiteral("Tavix cannot start: it has no such theme."),
+        sentence(reason) + QStringLiteral("\n\n") +
+            QStringLiteral("Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] "
+                           "in %2, or remove that setting to play with the classic board.")
+                .arg(names.join(QStringLiteral(", ")), QString::fromStdString(echo(settingsFile)))};
+}
+
+void reportStartFailure(const FailureText &text, int &argc, char **argv)
 {
     if (::isatty(STDERR_FILENO)) return;
     // With nothing to show it on, the line is all (the application would say "no display" too).
@@ -82,7 +98,6 @@ void reportStartFailure(const SoundFailure &failure, int &argc, char **argv)
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
     std::unique_ptr<QApplication> application;
     if (!QApplication::instance()) application = window::openApplication(argc, argv);
-    const FailureText text = failureText(failure);
     window::showErrorDialog(text.title, text.text, text.details);
 }
 

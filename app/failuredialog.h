@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace app {
 
 // What the dialog for a start-up failure says: its title, the one line of what went wrong, and
@@ -16,11 +18,17 @@ struct FailureText {
     QString details;
 };
 FailureText failureText(const SoundFailure &failure);
+// For a theme the program does not have: `why` is the line said on standard error.
+FailureText themeFailureText(const std::string &why, const std::string &settingsFile);
 
 // When the board cannot start and nobody reads standard error (the program was started from a
 // menu, not a terminal), a small dialog says why and what to do, and returns once it is closed;
 // it opens the application first when none is open yet. With a terminal on standard error the
 // line printed there is enough, and nothing is shown.
-void reportStartFailure(const SoundFailure &failure, int &argc, char **argv);
+void reportStartFailure(const FailureText &text, int &argc, char **argv);
+inline void reportStartFailure(const SoundFailure &failure, int &argc, char **argv)
+{
+    reportStartFailure(failureText(failure), argc, argv);
+}
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "app/singleboard.h"
 #include "app/soundoutput.h"
+#include "app/themechoice.h"
+#include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
 #include "platform/window/application.h"
@@ -15,11 +17,21 @@
 #include "platform/window/qthost.h"
 
 #include <iostream>
+#include <sstream>
 
 int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+    const art::Theme *theme = nullptr;
+    std::ostringstream themeError;
+    const auto themeStatus = app::chooseTheme(options, app::settingsFile(), theme, std::cout, themeError);
+    std::cerr << themeError.str() << std::flush;
+    if (themeStatus) {
+        if (*themeStatus != 0 && options.action != app::Options::Action::ListThemes)
+            app::reportStartFailure(app::themeFailureText(themeError.str(), app::settingsFile()), argc, argv);
+        return *themeStatus;
+    }
     if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) {
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
@@ -45,8 +57,9 @@ int main(int argc, char *argv[])
     platform::setShell(&desktop);
 
     const window::SystemFonts fonts; // read while the board loads its pictures and its sound
-    auto board = std::make_unique<frmTavix>();
+    auto board = std::make_unique<frmTavix>(*theme);
     window::FormWindow boardWindow(*board, events);
+    if (theme->softOutline) boardWindow.softenOutline();
     forms::Engine engine(events, host, boardWindow);
     if (handOver == app::SingleBoard::HandOver::NoBoard) {
         single.listen([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); });

@@ -25,10 +25,15 @@ constexpr OptionSpec Table[] = {
         [](Options &o, std::string_view port) { o.midiPort = port; }},
     {"--list-midi-ports", 0, "", "list the ALSA sequencer ports that take notes and exit",
         [](Options &o, std::string_view) { o.action = Action::ListMidiPorts; }},
+    {"--theme", 0, "NAME", "draw the board in this theme: classic (the default), modern or high-contrast",
+        [](Options &o, std::string_view name) { o.theme = name; }},
+    {"--list-themes", 0, "", "list the board's themes and exit",
+        [](Options &o, std::string_view) { o.action = Action::ListThemes; }},
 };
 
-constexpr HelpItem SoundItems[] = {
+constexpr HelpItem SettingItems[] = {
     {"[sound] soundfont=FILE", "the soundfont when --soundfont is not given"},
+    {"[board] theme=NAME", "the board's theme when --theme is not given"},
 };
 
 // The board's keys, from its key table; each does what a left click in the middle of its pad,
@@ -98,7 +103,7 @@ std::span<const HelpSection> helpSections()
 {
     static const std::array sections{
         HelpSection{"Keys", keyItems(), keys::placeNote()},
-        HelpSection{"Settings in ~/.config/tavix/tavix.conf", SoundItems},
+        HelpSection{"Settings in ~/.config/tavix/tavix.conf", SettingItems},
     };
     return sections;
 }
@@ -218,7 +223,8 @@ std::optional<int> handleCommandLine(
     case Action::Help: out << usageText(); break;
     case Action::Version: out << versionText(); break;
     case Action::Play:
-    case Action::ListMidiPorts: return std::nullopt; // both need the sound output
+    case Action::ListMidiPorts:
+    case Action::ListThemes: return std::nullopt; // answered with the settings read
     }
     if (!out.flush()) {
         err << "tavix: cannot write to the standard output\n";

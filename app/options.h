@@ -16,10 +16,11 @@ namespace app {
 
 // What the command line asks for.
 struct Options {
-    enum class Action { Play, Help, Version, ListMidiPorts };
+    enum class Action { Play, Help, Version, ListMidiPorts, ListThemes };
     Action action = Action::Play;
     std::string soundFont; // --soundfont: the synthesizer's soundfont; empty for the setting or the default
     std::string midiPort; // --midi-port: an ALSA sequencer port instead of the synthesizer
+    std::string theme; // --theme: the board's look; empty for the setting or the default
 };
 
 // One option: "--name", an optional one-letter form, the name of the value it takes (empty for

@@ -181,7 +181,10 @@ Settings readSettings(const std::string &file, std::ostream &err)
     const SmallFile read = readSmallFile(file);
     if (read.status == SmallFile::Status::Ignored)
         err << "tavix: ignoring the settings file " << echo(file) << ": it " << read.problem << "\n";
-    if (read.status == SmallFile::Status::Read) settings.soundFont = iniValue(read.text, "sound", "soundfont");
+    if (read.status == SmallFile::Status::Read) {
+        settings.soundFont = iniValue(read.text, "sound", "soundfont");
+        settings.theme = iniValue(read.text, "board", "theme");
+    }
     return settings;
 }
 

@@ -36,6 +36,7 @@ std::string iniValue(std::string_view text, std::string_view group, std::string_
 struct Settings {
     std::string file; // where they were read from
     std::string soundFont; // [sound] soundfont, as written there; empty when not set
+    std::string theme; // [board] theme; empty when not set
 };
 
 // Reads the settings in `file`. A file that is there but not read says so in one line on `err`

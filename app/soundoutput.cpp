@@ -98,7 +98,8 @@ std::optional<int> chooseSound(const Options &options, const std::string &settin
         return 0;
     }
     const midi::OutputChoice choice = outputChoice(options,
-        options.soundFont.empty() && options.midiPort.empty() ? readSettings(settings, err) : Settings{settings, {}});
+        options.soundFont.empty() && options.midiPort.empty() ? readSettings(settings, err)
+                                                              : Settings{settings, {}, {}});
     // Whether the sequencer opened, to tell a missing sequencer from a missing port.
     const auto sequencerOpened = std::make_shared<bool>(false);
     const midi::SequencerOpener noting = [openSequencer, sequencerOpened](std::string &why) {

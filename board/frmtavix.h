@@ -10,11 +10,16 @@
 #include <array>
 #include <cstdint>
 
+namespace art {
+struct Theme;
+}
+
 // The game board: the program's only window, its 28 controls, and the game record its
 // procedures read and write directly.
 class frmTavix final : public forms::Form {
 public:
-    frmTavix();
+    frmTavix(); // in the classic theme
+    explicit frmTavix(const art::Theme &theme);
 
     // --- the game record; all zero when the board is created --------------------------
     static constexpr int NoteSlots = 73; // slots 0 to 72

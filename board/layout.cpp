@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board as designed: its properties and its 28 controls, placed and stacked.
 #include "board/art/pictures.h"
+#include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "board/modweb.h"
 
@@ -10,17 +11,18 @@ namespace {
 using art::Button;
 using art::Pad;
 
-constexpr std::uint32_t White = 0x00FFFFFF;
-constexpr std::uint32_t Blue = 0x00FF0000;
-
-const forms::Font CaptionFont{"Comic Sans MS", 9.75, true, false};
-const forms::Font LinkFont{"Comic Sans MS", 8.25, false, true};
+// The captions' and the link's type: family and size are the theme's, the styles the design's.
+forms::Font captionFont(const art::Theme &theme)
+{
+    return {std::string(theme.captionFont), theme.captionSize, true, false};
+}
+forms::Font linkFont(const art::Theme &theme) { return {std::string(theme.linkFont), theme.linkSize, false, true}; }
 
 void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const char *name, Pad colour, QPoint litAt,
-    QPoint unlitAt, QPoint boardAt)
+    QPoint unlitAt, QPoint boardAt, const art::Theme &theme)
 {
-    pad.load(board, name, litAt.x(), litAt.y(), art::padPicture(colour, true));
-    pad.load(board, name, unlitAt.x(), unlitAt.y(), art::padPicture(colour, false));
+    pad.load(board, name, litAt.x(), litAt.y(), art::padPicture(colour, true, theme));
+    pad.load(board, name, unlitAt.x(), unlitAt.y(), art::padPicture(colour, false, theme));
     pad.load(board, name, boardAt.x(), boardAt.y(), QImage());
     pad[2].Picture = pad[1].Picture; // the pad starts unlit
     pad[0].Visible = false;
@@ -28,38 +30,40 @@ void loadPad(forms::Form &board, forms::ControlArray<forms::Image> &pad, const c
 }
 
 void loadButton(forms::Form &board, forms::ControlArray<forms::Image> &button, const char *name, Button which,
-    int boardTop, int holdersTop)
+    int boardTop, int holdersTop, const art::Theme &theme)
 {
     button.load(board, name, 200, boardTop, QImage());
-    button.load(board, name, 0, holdersTop, art::buttonPicture(which, true));
-    button.load(board, name, 16, holdersTop, art::buttonPicture(which, false));
+    button.load(board, name, 0, holdersTop, art::buttonPicture(which, true, theme));
+    button.load(board, name, 16, holdersTop, art::buttonPicture(which, false, theme));
     button[0].Picture = button[2].Picture; // the button starts released
 }
 
 } // namespace
 
-frmTavix::frmTavix()
-    : Form(369, 368), Label1(*this, "Label1", -1, {152, 172, 37, 17}, CaptionFont, White),
-      Label2(*this, "Label2", -1, {152, 152, 37, 17}, CaptionFont, White),
-      Label4(*this, "Label4", -1, {154, 154, 37, 17}, CaptionFont, std::nullopt),
-      Label5(*this, "Label5", -1, {154, 174, 37, 17}, CaptionFont, std::nullopt),
-      lblEmail(*this, "lblEmail", -1, {120, 344, 121, 17}, LinkFont, Blue)
+frmTavix::frmTavix() : frmTavix(art::classicTheme()) { }
+
+frmTavix::frmTavix(const art::Theme &theme)
+    : Form(369, 368), Label1(*this, "Label1", -1, {152, 172, 37, 17}, captionFont(theme), theme.captionColour),
+      Label2(*this, "Label2", -1, {152, 152, 37, 17}, captionFont(theme), theme.captionColour),
+      Label4(*this, "Label4", -1, {154, 154, 37, 17}, captionFont(theme), theme.shadowColour),
+      Label5(*this, "Label5", -1, {154, 174, 37, 17}, captionFont(theme), theme.shadowColour),
+      lblEmail(*this, "lblEmail", -1, {120, 344, 121, 17}, linkFont(theme), theme.linkColour)
 {
     Caption = "Tavix";
     Icon = {art::boardIcon(16), art::boardIcon(32)};
     Picture = art::backPicture();
 
-    loadPad(*this, imgRed, "imgRed", Pad::Red, {372, 0}, {372, 368}, {0, 0});
-    loadPad(*this, imgGreen, "imgGreen", Pad::Green, {372, 184}, {372, 552}, {0, 184});
-    loadPad(*this, imgBlue, "imgBlue", Pad::Blue, {556, 0}, {556, 368}, {184, 0});
-    loadPad(*this, imgYellow, "imgYellow", Pad::Yellow, {556, 184}, {556, 552}, {184, 184});
-    loadButton(*this, imgPower, "imgPower", Button::Power, 156, 376);
-    loadButton(*this, imgStart, "imgStart", Button::Start, 176, 396);
-    loadButton(*this, imgLevel, "imgLevel", Button::Level, 196, 416);
+    loadPad(*this, imgRed, "imgRed", Pad::Red, {372, 0}, {372, 368}, {0, 0}, theme);
+    loadPad(*this, imgGreen, "imgGreen", Pad::Green, {372, 184}, {372, 552}, {0, 184}, theme);
+    loadPad(*this, imgBlue, "imgBlue", Pad::Blue, {556, 0}, {556, 368}, {184, 0}, theme);
+    loadPad(*this, imgYellow, "imgYellow", Pad::Yellow, {556, 184}, {556, 552}, {184, 184}, theme);
+    loadButton(*this, imgPower, "imgPower", Button::Power, 156, 376, theme);
+    loadButton(*this, imgStart, "imgStart", Button::Start, 176, 396, theme);
+    loadButton(*this, imgLevel, "imgLevel", Button::Level, 196, 416, theme);
     imgPower[0].closesForm = true; // its click unloads the board
 
-    lblLevel.load(*this, "lblLevel", QRect(152, 192, 45, 17), CaptionFont, White);
-    lblLevel.load(*this, "lblLevel", QRect(154, 194, 49, 17), CaptionFont, std::nullopt);
+    lblLevel.load(*this, "lblLevel", QRect(152, 192, 45, 17), captionFont(theme), theme.captionColour);
+    lblLevel.load(*this, "lblLevel", QRect(154, 194, 49, 17), captionFont(theme), theme.shadowColour);
     lblLevel[0].Caption = "Level 1";
     lblLevel[1].Caption = "Level 1";
     Label1.Caption = "Start";
@@ -67,7 +71,7 @@ frmTavix::frmTavix()
     Label4.Caption = "Power";
     Label5.Caption = "Start";
     lblEmail.Caption = MailAddress;
-    lblEmail.MouseIcon = art::linkCursor(32);
+    lblEmail.MouseIcon = art::linkCursor(32, theme);
 
     // Front to back: a control earlier in this list is drawn over, and takes the presses of,
     // any later one it overlaps.

@@ -17,9 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TAVIX_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The soundfont the synthesizer plays and the captions' font; Qt's Wayland platform for sessions
-# without XWayland, and xdg-open for the mail link.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm, fonts-comic-neue")
+# The soundfont the synthesizer plays and the captions' fonts (Comic Neue for the classic board,
+# Inter for the others); Qt's Wayland platform for sessions without XWayland, and xdg-open for
+# the mail link.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm, fonts-comic-neue, fonts-inter")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "An octagonal board with four pads that light up and sound their notes.\n\
 The board plays a sequence that grows every round, and the player repeats it\n\

@@ -2,17 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The stored pictures: the hit map exactly, and the properties the rest of the board relies on
-// in the pad, button, icon and cursor pictures. QImage needs no application object.
+// in the pad, button, icon and cursor pictures of every theme at every scale. QImage needs no
+// application object.
 
 #include "board/art/pictures.h"
+#include "board/art/theme.h"
 #include "platform/forms/colorref.h"
 #include "tests/support/colour.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPolygon>
 #include <QRegion>
-#include <QXmlStreamReader>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -205,268 +210,7 @@ TEST_F(BackPicture, CrossBarsAreBlackWhereverTheOctagonIs)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pad pictures
-
-struct PadCase {
-    const char *name;
-    Pad pad;
-    QPoint position; // where the board shows the picture
-    QPoint keyOffset; // the face's key region lies this far right and down of the drawn face
-    std::uint32_t key; // the pad's key value in the hit map
-    bool (*outside)(int x, int y); // the corner beyond the octagon, in picture pixels
-};
-
-const PadCase PadCases[] = {
-    {"red", Pad::Red, {0, 0}, {0, 0}, Red, [](int x, int y) { return x + y <= 113; }},
-    {"blue", Pad::Blue, {184, 0}, {1, 0}, Blue, [](int x, int y) { return x - y >= 71; }},
-    {"green", Pad::Green, {0, 184}, {0, 1}, Green, [](int x, int y) { return y - x >= 71; }},
-    {"yellow", Pad::Yellow, {184, 184}, {1, 1}, Yellow, [](int x, int y) { return x + y >= 255; }},
-};
-
-// A tone of the pad's colour (its own channels equal and well above the others, which are equal
-// too) or the unlit mesh's black.
-bool isFaceTone(Pad pad, QRgb rgb)
-{
-    if (rgb == qRgb(0, 0, 0)) return true;
-    const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
-    switch (pad) {
-    case Pad::Red: return g == b && r >= g + 60;
-    case Pad::Green: return r == b && g >= r + 60;
-    case Pad::Blue: return r == g && b >= r + 60;
-    case Pad::Yellow: return r == g && r >= b + 60;
-    }
-    return false;
-}
-
-void PrintTo(const PadCase &c, std::ostream *os) { *os << c.name; }
-
-class PadPicture : public ::testing::TestWithParam<PadCase> {
-protected:
-    const QImage m_back = art::backPicture();
-    const QImage m_lit = art::padPicture(GetParam().pad, true);
-    const QImage m_unlit = art::padPicture(GetParam().pad, false);
-
-    // Whether picture pixel (x, y) must show the face: its key region, shifted as drawn.
-    bool shouldBeFace(int x, int y) const
-    {
-        const PadCase &c = GetParam();
-        const QPoint key = c.position + c.keyOffset + QPoint(x, y);
-        return valueAt(m_back, key.x(), key.y()) == c.key;
-    }
-};
-
-TEST_P(PadPicture, IsAnOpaque185SquareWithoutAnyPadKeyColour)
-{
-    const std::set<QRgb> keys = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
-    for (const QImage *picture : {&m_lit, &m_unlit}) {
-        ASSERT_EQ(picture->size(), QSize(185, 185));
-        for (int y = 0; y < 185; ++y) {
-            for (int x = 0; x < 185; ++x) {
-                const QRgb pixel = picture->pixel(x, y);
-                ASSERT_EQ(qAlpha(pixel), 255) << "(" << x << ", " << y << ")";
-                ASSERT_FALSE(keys.contains(pixel | 0xFF000000u)) << "(" << x << ", " << y << ")";
-            }
-        }
-    }
-}
-
-TEST_P(PadPicture, IsMagentaExactlyInItsCornerBeyondTheOctagon)
-{
-    const PadCase &c = GetParam();
-    for (const QImage *picture : {&m_lit, &m_unlit}) {
-        for (int y = 0; y < 185; ++y) {
-            for (int x = 0; x < 185; ++x)
-                ASSERT_EQ(picture->pixel(x, y) == qRgb(255, 0, 255), c.outside(x, y)) << "(" << x << ", " << y << ")";
-        }
-    }
-}
-
-// The drawn face is what the player aims at: it must lie over its key region, one pixel up or
-// left at most. So every pixel there is in the pad's colour (or the mesh's black), and no colour
-// of the face appears anywhere else: a face drawn a pixel too small leaves chrome inside the
-// region, one drawn too large spills its colours outside.
-TEST_P(PadPicture, ShowsTheFaceExactlyOverItsKeyRegion)
-{
-    const PadCase &c = GetParam();
-    for (const QImage *picture : {&m_lit, &m_unlit}) {
-        const char *state = picture == &m_lit ? "lit" : "unlit";
-        std::map<QRgb, QPoint> inside;
-        for (int y = 0; y < 185; ++y) {
-            for (int x = 0; x < 185; ++x) {
-                if (shouldBeFace(x, y)) {
-                    inside.emplace(picture->pixel(x, y), QPoint(x, y));
-                    ASSERT_TRUE(isFaceTone(c.pad, picture->pixel(x, y))) << state << " (" << x << ", " << y << ")";
-                }
-            }
-        }
-        int spilled = 0;
-        for (int y = 0; y < 185; ++y) {
-            for (int x = 0; x < 185; ++x) {
-                if (!shouldBeFace(x, y) && inside.contains(picture->pixel(x, y)) && ++spilled <= 5)
-                    ADD_FAILURE() << state << " (" << x << ", " << y
-                                  << ") outside the face has the colour of face pixel ("
-                                  << inside[picture->pixel(x, y)].x() << ", " << inside[picture->pixel(x, y)].y()
-                                  << ")";
-            }
-        }
-        EXPECT_EQ(spilled, 0) << state;
-    }
-}
-
-// Lit: a chequer of 2 x 2 squares in two tones. Unlit: the same squares, one set black, so the
-// face reads as a dark mesh.
-TEST_P(PadPicture, FaceIsAChequerOfTwoPixelSquares)
-{
-    int left = 185, top = 185;
-    for (int y = 0; y < 185; ++y) {
-        for (int x = 0; x < 185; ++x) {
-            if (shouldBeFace(x, y)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-            }
-        }
-    }
-    std::array<std::set<QRgb>, 2> litTones;
-    std::array<std::set<bool>, 2> unlitBlack;
-    for (int y = 0; y < 185; ++y) {
-        for (int x = 0; x < 185; ++x) {
-            if (!shouldBeFace(x, y)) continue;
-            const int square = ((x - left) / 2 + (y - top) / 2) % 2;
-            litTones[square].insert(m_lit.pixel(x, y));
-            unlitBlack[square].insert(m_unlit.pixel(x, y) == qRgb(0, 0, 0));
-        }
-    }
-    ASSERT_EQ(litTones[0].size(), 1u);
-    ASSERT_EQ(litTones[1].size(), 1u);
-    EXPECT_NE(*litTones[0].begin(), *litTones[1].begin());
-    EXPECT_NE(*litTones[0].begin(), qRgb(0, 0, 0));
-    EXPECT_NE(*litTones[1].begin(), qRgb(0, 0, 0));
-    ASSERT_EQ(unlitBlack[0].size(), 1u);
-    ASSERT_EQ(unlitBlack[1].size(), 1u);
-    EXPECT_NE(*unlitBlack[0].begin(), *unlitBlack[1].begin()) << "one set of squares black, the other not";
-}
-
-// Everything but the face is the same chrome lit or unlit, so lighting one pad leaves no seam
-// against its neighbours.
-TEST_P(PadPicture, ChromeIsTheSameLitAndUnlit)
-{
-    int differ = 0;
-    for (int y = 0; y < 185; ++y) {
-        for (int x = 0; x < 185; ++x) {
-            // The face and a few pixels of its rim, which glows when lit, may change.
-            bool nearFace = false;
-            for (int dy = -6; dy <= 6 && !nearFace; ++dy) {
-                for (int dx = -6; dx <= 6 && !nearFace; ++dx)
-                    nearFace = shouldBeFace(std::clamp(x + dx, 0, 184), std::clamp(y + dy, 0, 184));
-            }
-            differ += !nearFace && m_lit.pixel(x, y) != m_unlit.pixel(x, y);
-        }
-    }
-    EXPECT_EQ(differ, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pads, PadPicture, ::testing::ValuesIn(PadCases), [](const auto &row) { return testName(row.param.name); });
-
-// Neighbouring pads overlap on column 184 and row 184 of the board; whichever is in front,
-// the seam looks the same.
-TEST(PadPictures, NeighboursAgreeOnTheSharedColumnAndRow)
-{
-    struct Seam {
-        const char *name;
-        Pad first, second;
-        bool column; // a shared column (first's right, second's left); else a shared row
-    };
-    for (const Seam &seam :
-        {Seam{"red|blue", Pad::Red, Pad::Blue, true}, Seam{"green|yellow", Pad::Green, Pad::Yellow, true},
-            Seam{"red/green", Pad::Red, Pad::Green, false}, Seam{"blue/yellow", Pad::Blue, Pad::Yellow, false}}) {
-        const QImage first = art::padPicture(seam.first, false);
-        const QImage second = art::padPicture(seam.second, false);
-        for (int i = 0; i < 185; ++i) {
-            if (seam.column) {
-                ASSERT_EQ(first.pixel(184, i), second.pixel(0, i)) << seam.name << " row " << i;
-            } else {
-                ASSERT_EQ(first.pixel(i, 184), second.pixel(i, 0)) << seam.name << " column " << i;
-            }
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Panel buttons
-
-constexpr std::array<int, 16> DiscRowWidths = {0, 6, 8, 10, 12, 14, 14, 14, 14, 14, 14, 12, 10, 8, 6, 0};
-
-bool inDisc(int x, int y)
-{
-    if (x < 0 || y < 0 || x > 15 || y > 15) return false;
-    const int width = DiscRowWidths[static_cast<std::size_t>(y)];
-    return x >= (16 - width) / 2 && x < (16 + width) / 2;
-}
-
-struct ButtonCase {
-    const char *name;
-    Button button;
-    QRgb released, pressed;
-};
-
-const ButtonCase ButtonCases[] = {
-    {"power", Button::Power, qRgb(128, 0, 0), qRgb(255, 0, 0)},
-    {"start", Button::Start, qRgb(0, 128, 0), qRgb(0, 255, 0)},
-    {"level", Button::Level, qRgb(0, 0, 128), qRgb(0, 0, 255)},
-};
-
-void PrintTo(const ButtonCase &c, std::ostream *os) { *os << c.name; }
-
-class ButtonPicture : public ::testing::TestWithParam<ButtonCase> { };
-
-TEST_P(ButtonPicture, IsTheSharedDiscWithRimGlintAndBody)
-{
-    const ButtonCase &c = GetParam();
-    for (const bool pressed : {false, true}) {
-        const QImage picture = art::buttonPicture(c.button, pressed);
-        ASSERT_EQ(picture.size(), QSize(16, 16));
-        int opaque = 0, rim = 0, glint = 0, body = 0;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                const QRgb pixel = picture.pixel(x, y);
-                ASSERT_EQ(qAlpha(pixel), inDisc(x, y) ? 255 : 0) << c.name << " (" << x << ", " << y << ")";
-                if (!inDisc(x, y)) continue;
-                ++opaque;
-                const bool edge = !inDisc(x - 1, y) || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1);
-                if (edge) {
-                    EXPECT_EQ(pixel, qRgb(0, 0, 0)) << c.name << " rim (" << x << ", " << y << ")";
-                    ++rim;
-                } else if (pixel == qRgb(255, 255, 255)) {
-                    EXPECT_TRUE(x < 8 && y < 8)
-                        << c.name << " glint away from the upper left (" << x << ", " << y << ")";
-                    ++glint;
-                } else {
-                    EXPECT_EQ(pixel, pressed ? c.pressed : c.released) << c.name << " body (" << x << ", " << y << ")";
-                    ++body;
-                }
-            }
-        }
-        EXPECT_EQ(opaque, 156);
-        EXPECT_EQ(rim, 36);
-        EXPECT_EQ(glint, 10);
-        EXPECT_EQ(body, 110);
-    }
-}
-
-TEST_P(ButtonPicture, ReleasedBodyIsDarkerThanPressed)
-{
-    const ButtonCase &c = GetParam();
-    const QRgb released = art::buttonPicture(c.button, false).pixel(8, 10);
-    const QRgb pressed = art::buttonPicture(c.button, true).pixel(8, 10);
-    EXPECT_LT(qRed(released) + qGreen(released) + qBlue(released), qRed(pressed) + qGreen(pressed) + qBlue(pressed));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ButtonPicture, ::testing::ValuesIn(ButtonCases), [](const auto &row) { return testName(row.param.name); });
-
-// ---------------------------------------------------------------------------------------------
-// Board icon and link cursor
+// The window's icon
 
 struct Coverage {
     int transparent = 0;
@@ -541,58 +285,48 @@ TEST(BoardIconSizes, OnlySixteenAndThirtyTwoExist)
     EXPECT_TRUE(art::linkCursor(48).isNull());
 }
 
-TEST(LinkCursor, LargeEnvelopeFillsRowsSevenToTwentyThree)
-{
-    const QImage cursor = art::linkCursor(32);
-    ASSERT_EQ(cursor.size(), QSize(32, 32));
-    const Coverage coverage = coverageOf(cursor);
-    EXPECT_TRUE(coverage.binaryAlpha);
-    EXPECT_EQ(coverage.transparent, 534);
-    EXPECT_EQ(coverage.firstRow, 7);
-    EXPECT_EQ(coverage.lastRow, 23);
-}
-
-TEST(LinkCursor, SmallCursorHasItsMask)
-{
-    const QImage cursor = art::linkCursor(16);
-    ASSERT_EQ(cursor.size(), QSize(16, 16));
-    const Coverage coverage = coverageOf(cursor);
-    EXPECT_TRUE(coverage.binaryAlpha);
-    EXPECT_EQ(coverage.transparent, 109);
-}
-
-// White envelope, black outline, grey shadow and speed lines, red stamp.
-TEST(LinkCursor, UsesTheEnvelopesColours)
-{
-    for (const int size : {32, 16}) {
-        const QImage cursor = art::linkCursor(size);
-        std::set<QRgb> colours;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                if (qAlpha(cursor.pixel(x, y)) != 0) colours.insert(cursor.pixel(x, y));
-            }
-        }
-        for (const QRgb needed : {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(255, 0, 0)})
-            EXPECT_TRUE(colours.contains(needed)) << size << ": no " << std::hex << needed;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
-// The sharper sets: every picture the board shows, drawn again at 2 and 3 device pixels to the
-// logical pixel. A device pixel (i, j) of a set at scale s lies in logical pixel (i / s, j / s).
+// The pictures of every theme at every scale. A device pixel (i, j) of a picture drawn at scale
+// s lies in logical pixel (i / s, j / s); the window paints the set that fits its screen.
 
-// A stored picture at one scale, as the window reads it: "red_lit.png", 2 -> red_lit@2x.png.
-QImage storedSet(const std::string &name, int scale)
+struct PadCase {
+    const char *name;
+    Pad pad;
+    QPoint position; // where the board shows the picture
+    QPoint keyOffset; // the face's key region lies this far right and down of the drawn face
+    std::uint32_t key; // the pad's key value in the hit map
+    bool (*outside)(int x, int y); // the corner beyond the octagon, in picture pixels
+};
+
+const PadCase PadCases[] = {
+    {"red", Pad::Red, {0, 0}, {0, 0}, Red, [](int x, int y) { return x + y <= 113; }},
+    {"blue", Pad::Blue, {184, 0}, {1, 0}, Blue, [](int x, int y) { return x - y >= 71; }},
+    {"green", Pad::Green, {0, 184}, {0, 1}, Green, [](int x, int y) { return y - x >= 71; }},
+    {"yellow", Pad::Yellow, {184, 184}, {1, 1}, Yellow, [](int x, int y) { return x + y >= 255; }},
+};
+
+const char *const PadNames[] = {"red", "green", "blue", "yellow"}; // by art::Pad
+
+std::string padFile(Pad pad, bool lit)
 {
-    QString path = QStringLiteral(":/tavix/art/") + QString::fromStdString(name);
+    return std::string(PadNames[static_cast<int>(pad)]) + (lit ? "_lit.png" : "_unlit.png");
+}
+
+struct ButtonCase {
+    const char *name;
+    Button button;
+};
+
+const ButtonCase ButtonCases[] = {{"power", Button::Power}, {"start", Button::Start}, {"level", Button::Level}};
+
+// A stored picture of `theme` at one scale, as the window reads it: "red_lit.png" at 2 is
+// the theme's red_lit@2x.png.
+QImage stored(const art::Theme &theme, const std::string &name, int scale)
+{
+    QString path = QStringLiteral(":/tavix/art/") + QString::fromUtf8(theme.folder.data(), theme.folder.size()) +
+        QString::fromStdString(name);
     if (scale != 1) path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
-
-std::string padName(Pad pad, bool lit)
-{
-    static const char *const Names[] = {"red", "green", "blue", "yellow"};
-    return std::string(Names[static_cast<int>(pad)]) + (lit ? "_lit.png" : "_unlit.png");
 }
 
 // Whether logical window pixel p lies inside the window's octagon outline, as the board makes it.
@@ -614,39 +348,33 @@ bool underOutline(QPoint p)
         inside[static_cast<std::size_t>(p.y() * 370 + p.x())];
 }
 
-struct PadSetCase {
-    PadCase pad;
-    int scale;
-};
-
-void PrintTo(const PadSetCase &c, std::ostream *os) { *os << c.pad.name << " at " << c.scale; }
-
-class PadSet : public ::testing::TestWithParam<PadSetCase> {
-protected:
-    int scale() const { return GetParam().scale; }
-    int size() const { return 185 * scale(); }
-    QPoint logical(int i, int j) const { return {i / scale(), j / scale()}; }
-
-    // Whether logical picture pixel p lies in the pad's key region, shifted as drawn, or within
-    // `distance` logical pixels of it (1 or 6).
-    bool inKeyRegion(QPoint p) const { return m_key[index(p)]; }
-    bool nearKeyRegion(QPoint p, int distance) const { return (distance == 1 ? m_near1 : m_near6)[index(p)]; }
-
-private:
-    static std::size_t index(QPoint p) { return static_cast<std::size_t>(p.y() * 185 + p.x()); }
-
-    std::vector<bool> keyRegion() const
+// A pad's key region in its picture's logical pixels, and the pixels within 1 or 6 of it.
+class KeyRegion {
+public:
+    explicit KeyRegion(const PadCase &c)
     {
-        const PadCase &c = GetParam().pad;
-        std::vector<bool> key(185 * 185);
+        const QImage back = art::backPicture();
         for (int y = 0; y < 185; ++y) {
             for (int x = 0; x < 185; ++x) {
                 const QPoint at = c.position + c.keyOffset + QPoint(x, y);
-                key[index({x, y})] = valueAt(m_back, at.x(), at.y()) == c.key;
+                m_key[index({x, y})] = valueAt(back, at.x(), at.y()) == c.key;
             }
         }
-        return key;
+        m_near1 = grown(1);
+        m_near6 = grown(6);
     }
+    bool contains(QPoint p) const { return m_key[index(p)]; }
+    bool near(QPoint p, int distance) const { return (distance == 1 ? m_near1 : m_near6)[index(p)]; }
+
+    static const KeyRegion &of(Pad pad)
+    {
+        static const KeyRegion regions[] = {
+            KeyRegion(PadCases[0]), KeyRegion(PadCases[2]), KeyRegion(PadCases[1]), KeyRegion(PadCases[3])};
+        return regions[static_cast<int>(pad)];
+    }
+
+private:
+    static std::size_t index(QPoint p) { return static_cast<std::size_t>(p.y() * 185 + p.x()); }
     std::vector<bool> grown(int distance) const
     {
         std::vector<bool> near(185 * 185);
@@ -665,293 +393,630 @@ private:
         }
         return near;
     }
-
-protected:
-    const QImage m_back = art::backPicture();
-    const QImage m_lit = storedSet(padName(GetParam().pad.pad, true), GetParam().scale);
-    const QImage m_unlit = storedSet(padName(GetParam().pad.pad, false), GetParam().scale);
-
-private:
-    const std::vector<bool> m_key = keyRegion();
-    const std::vector<bool> m_near1 = grown(1);
-    const std::vector<bool> m_near6 = grown(6);
+    std::vector<bool> m_key = std::vector<bool>(185 * 185);
+    std::vector<bool> m_near1, m_near6;
 };
 
-TEST_P(PadSet, IsOpaqueAtItsScaleWithoutAnyPadKeyColour)
+// The classic cursor's and button's masks at scale 1, which every theme keeps.
+constexpr std::array<int, 16> DiscRowWidths = {0, 6, 8, 10, 12, 14, 14, 14, 14, 14, 14, 12, 10, 8, 6, 0};
+
+bool inDisc(int x, int y)
+{
+    if (x < 0 || y < 0 || x > 15 || y > 15) return false;
+    const int width = DiscRowWidths[static_cast<std::size_t>(y)];
+    return x >= (16 - width) / 2 && x < (16 + width) / 2;
+}
+
+int transparentPixels(const QImage &image)
+{
+    int transparent = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) transparent += qAlpha(image.pixel(x, y)) == 0;
+    }
+    return transparent;
+}
+
+// The mean CIELAB colour of a pad's face (its key region) as a viewer of `vision` sees it.
+colour::Lab faceMean(const QImage &picture, const PadCase &c, int scale, colour::Vision vision)
+{
+    const KeyRegion &key = KeyRegion::of(c.pad);
+    colour::Lab sum;
+    int count = 0;
+    for (int j = 0; j < picture.height(); ++j) {
+        for (int i = 0; i < picture.width(); ++i) {
+            if (!key.contains({i / scale, j / scale})) continue;
+            const colour::Lab p = colour::lab(picture.pixel(i, j), vision);
+            sum.L += p.L, sum.a += p.a, sum.b += p.b;
+            ++count;
+        }
+    }
+    return {sum.L / count, sum.a / count, sum.b / count};
+}
+
+struct Look {
+    const art::Theme *theme;
+    int scale;
+};
+
+void PrintTo(const Look &look, std::ostream *os) { *os << look.theme->name << " at " << look.scale; }
+
+class ThemeArt : public ::testing::TestWithParam<Look> {
+protected:
+    const art::Theme &theme() const { return *GetParam().theme; }
+    int scale() const { return GetParam().scale; }
+    QImage picture(const std::string &name) const { return stored(theme(), name, scale()); }
+    QImage pad(Pad pad, bool lit) const { return picture(padFile(pad, lit)); }
+    QPoint logical(int i, int j) const { return {i / scale(), j / scale()}; }
+};
+
+TEST_P(ThemeArt, PadsAreOpaqueSquaresWithoutAnyPadKeyColour)
 {
     const std::set<QRgb> keys = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
-    for (const QImage *picture : {&m_lit, &m_unlit}) {
-        ASSERT_EQ(picture->size(), QSize(size(), size()));
-        for (int j = 0; j < size(); ++j) {
-            for (int i = 0; i < size(); ++i) {
-                ASSERT_EQ(qAlpha(picture->pixel(i, j)), 255) << "(" << i << ", " << j << ")";
-                ASSERT_FALSE(keys.contains(picture->pixel(i, j))) << "(" << i << ", " << j << ")";
+    for (const PadCase &c : PadCases) {
+        for (const bool lit : {false, true}) {
+            const QImage p = pad(c.pad, lit);
+            ASSERT_EQ(p.size(), QSize(185 * scale(), 185 * scale())) << padFile(c.pad, lit);
+            for (int j = 0; j < p.height(); ++j) {
+                for (int i = 0; i < p.width(); ++i) {
+                    ASSERT_EQ(qAlpha(p.pixel(i, j)), 255) << padFile(c.pad, lit) << " (" << i << ", " << j << ")";
+                    ASSERT_FALSE(keys.contains(p.pixel(i, j))) << padFile(c.pad, lit) << " (" << i << ", " << j << ")";
+                }
             }
         }
     }
 }
 
 // The corner beyond the octagon is magenta and the window's outline cuts it away: no magenta
-// pixel lies under the outline, and the corner is magenta up to a logical pixel from its edge.
-TEST_P(PadSet, KeepsItsMagentaCornerOutsideTheWindowsOutline)
+// pixel lies under the outline, and the corner is magenta from a logical pixel beyond its edge.
+TEST_P(ThemeArt, PadsAreMagentaOnlyBeyondTheWindowsOutline)
 {
-    const PadCase &c = GetParam().pad;
-    for (const QImage *picture : {&m_lit, &m_unlit}) {
-        for (int j = 0; j < size(); ++j) {
-            for (int i = 0; i < size(); ++i) {
-                const QPoint p = logical(i, j);
-                const bool magenta = picture->pixel(i, j) == qRgb(255, 0, 255);
-                if (underOutline(c.position + p)) {
-                    ASSERT_FALSE(magenta) << "under the outline (" << i << ", " << j << ")";
-                }
-                const bool deepInCorner = c.outside(p.x() - 1, p.y() - 1) && c.outside(p.x() + 1, p.y() - 1) &&
-                    c.outside(p.x() - 1, p.y() + 1) && c.outside(p.x() + 1, p.y() + 1);
-                if (deepInCorner) {
-                    ASSERT_TRUE(magenta) << "in the corner (" << i << ", " << j << ")";
-                }
-            }
-        }
-    }
-}
-
-// The face covers its key region, as at scale 1, and reaches at most one logical pixel beyond
-// it: every pixel of the region shows a face tone, and no colour of the face appears further out.
-TEST_P(PadSet, ShowsTheFaceOverItsKeyRegion)
-{
-    const PadCase &c = GetParam().pad;
-    for (const QImage *picture : {&m_lit, &m_unlit}) {
-        const char *state = picture == &m_lit ? "lit" : "unlit";
-        std::set<QRgb> inside;
-        for (int j = 0; j < size(); ++j) {
-            for (int i = 0; i < size(); ++i) {
-                if (!inKeyRegion(logical(i, j))) continue;
-                inside.insert(picture->pixel(i, j));
-                ASSERT_TRUE(isFaceTone(c.pad, picture->pixel(i, j))) << state << " (" << i << ", " << j << ")";
-            }
-        }
-        int spilled = 0;
-        for (int j = 0; j < size(); ++j) {
-            for (int i = 0; i < size(); ++i) {
-                if (inside.contains(picture->pixel(i, j)) && !nearKeyRegion(logical(i, j), 1) && ++spilled <= 5)
-                    ADD_FAILURE() << state << " (" << i << ", " << j << ") far outside the face has a face colour";
-            }
-        }
-        EXPECT_EQ(spilled, 0) << state;
-    }
-}
-
-// The chequer's squares are 2 logical pixels at every scale: lit, each set of squares is one
-// tone; unlit, one set is black and the other not.
-TEST_P(PadSet, FaceIsAChequerOfTwoLogicalPixelSquares)
-{
-    int left = 185, top = 185;
-    for (int y = 0; y < 185; ++y) {
-        for (int x = 0; x < 185; ++x) {
-            if (inKeyRegion({x, y})) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-            }
-        }
-    }
-    std::array<std::set<QRgb>, 2> litTones;
-    std::array<std::set<bool>, 2> unlitBlack;
-    for (int j = 0; j < size(); ++j) {
-        for (int i = 0; i < size(); ++i) {
-            const QPoint p = logical(i, j);
-            if (!inKeyRegion(p)) continue;
-            const int square = ((p.x() - left) / 2 + (p.y() - top) / 2) % 2;
-            litTones[square].insert(m_lit.pixel(i, j));
-            unlitBlack[square].insert(m_unlit.pixel(i, j) == qRgb(0, 0, 0));
-        }
-    }
-    ASSERT_EQ(litTones[0].size(), 1u);
-    ASSERT_EQ(litTones[1].size(), 1u);
-    EXPECT_NE(*litTones[0].begin(), *litTones[1].begin());
-    ASSERT_EQ(unlitBlack[0].size(), 1u);
-    ASSERT_EQ(unlitBlack[1].size(), 1u);
-    EXPECT_NE(*unlitBlack[0].begin(), *unlitBlack[1].begin());
-}
-
-// The set is the same picture as at scale 1, only sharper: averaged down to logical pixels it
-// stays close to the scale-1 picture everywhere but along the edges that the finer grid moves.
-TEST_P(PadSet, AveragedToLogicalPixelsLooksLikeTheSceneAtScaleOne)
-{
-    const QImage one = art::padPicture(GetParam().pad.pad, false);
-    int far = 0;
-    for (int y = 0; y < 185; ++y) {
-        for (int x = 0; x < 185; ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int j = 0; j < scale(); ++j) {
-                for (int i = 0; i < scale(); ++i) {
-                    const QRgb c = m_unlit.pixel(x * scale() + i, y * scale() + j);
-                    r += qRed(c), g += qGreen(c), b += qBlue(c);
+    for (const PadCase &c : PadCases) {
+        for (const bool lit : {false, true}) {
+            const QImage p = pad(c.pad, lit);
+            for (int j = 0; j < p.height(); ++j) {
+                for (int i = 0; i < p.width(); ++i) {
+                    const QPoint q = logical(i, j);
+                    const bool magenta = p.pixel(i, j) == qRgb(255, 0, 255);
+                    if (underOutline(c.position + q)) {
+                        ASSERT_FALSE(magenta) << padFile(c.pad, lit) << " under the outline (" << i << ", " << j << ")";
+                    }
+                    const bool deepInCorner = c.outside(q.x() - 1, q.y() - 1) && c.outside(q.x() + 1, q.y() - 1) &&
+                        c.outside(q.x() - 1, q.y() + 1) && c.outside(q.x() + 1, q.y() + 1);
+                    if (deepInCorner) {
+                        ASSERT_TRUE(magenta) << padFile(c.pad, lit) << " in the corner (" << i << ", " << j << ")";
+                    }
                 }
             }
-            const int n = scale() * scale();
-            const QRgb c = one.pixel(x, y);
-            far += std::abs(r / n - qRed(c)) + std::abs(g / n - qGreen(c)) + std::abs(b / n - qBlue(c)) > 90;
         }
     }
-    EXPECT_LT(far, 185 * 185 / 50) << "more than 2 % of the logical pixels differ much";
 }
 
-TEST_P(PadSet, ChromeIsTheSameLitAndUnlit)
+// Lighting a pad changes its face and nothing further than a few pixels from it: the face lies
+// over its key region (every pixel there changes), and the frame round it stays as it was, so
+// a lit pad shows no seam against its unlit neighbours.
+TEST_P(ThemeArt, LightingAPadChangesItsFaceOverItsKeyRegionAndNothingFarFromIt)
 {
-    int differ = 0;
-    for (int j = 0; j < size(); ++j) {
-        for (int i = 0; i < size(); ++i)
-            differ += !nearKeyRegion(logical(i, j), 6) && m_lit.pixel(i, j) != m_unlit.pixel(i, j);
+    for (const PadCase &c : PadCases) {
+        const KeyRegion &key = KeyRegion::of(c.pad);
+        const QImage lit = pad(c.pad, true), unlit = pad(c.pad, false);
+        int unchanged = 0, changedFar = 0;
+        for (int j = 0; j < lit.height(); ++j) {
+            for (int i = 0; i < lit.width(); ++i) {
+                const QPoint q = logical(i, j);
+                const bool same = lit.pixel(i, j) == unlit.pixel(i, j);
+                unchanged += key.contains(q) && same;
+                changedFar += !key.near(q, 6) && !same;
+            }
+        }
+        EXPECT_EQ(unchanged, 0) << c.name << ": face pixels the same lit and unlit";
+        EXPECT_EQ(changedFar, 0) << c.name << ": frame pixels that change when lit";
     }
-    EXPECT_EQ(differ, 0);
 }
 
-std::vector<PadSetCase> padSetCases()
+// Neighbouring pads overlap on logical column 184 and row 184; whichever is in front, the seam
+// looks the same, lit or not.
+TEST_P(ThemeArt, NeighboursAgreeOnTheSharedColumnAndRow)
 {
-    std::vector<PadSetCase> cases;
-    for (const int scale : {2, 3}) {
-        for (const PadCase &pad : PadCases) cases.push_back({pad, scale});
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sets, PadSet, ::testing::ValuesIn(padSetCases()),
-    [](const auto &row) { return testName(row.param.pad.name) + "At" + std::to_string(row.param.scale); });
-
-// Neighbours share logical column or row 184 at every scale, as at scale 1.
-TEST(PadSets, NeighboursAgreeOnTheSharedColumnAndRow)
-{
-    for (const int scale : {2, 3}) {
-        const QImage red = storedSet(padName(Pad::Red, false), scale);
-        const QImage blue = storedSet(padName(Pad::Blue, false), scale);
-        const QImage green = storedSet(padName(Pad::Green, false), scale);
-        const int last = 184 * scale;
-        for (int i = 0; i < 185 * scale; ++i) {
-            for (int k = 0; k < scale; ++k) {
-                ASSERT_EQ(red.pixel(last + k, i), blue.pixel(k, i)) << scale << ": row " << i;
-                ASSERT_EQ(red.pixel(i, last + k), green.pixel(i, k)) << scale << ": column " << i;
+    struct Seam {
+        Pad first, second;
+        bool column; // a shared column (first's right, second's left); else a shared row
+    };
+    const int s = scale(), last = 184 * s;
+    for (const Seam &seam : {Seam{Pad::Red, Pad::Blue, true}, Seam{Pad::Green, Pad::Yellow, true},
+             Seam{Pad::Red, Pad::Green, false}, Seam{Pad::Blue, Pad::Yellow, false}}) {
+        for (const bool lit : {false, true}) {
+            // A lit pad beside an unlit one: the seam belongs to the frame, the same in both.
+            const QImage first = pad(seam.first, lit), second = pad(seam.second, !lit);
+            for (int i = 0; i < 185 * s; ++i) {
+                for (int k = 0; k < s; ++k) {
+                    if (seam.column) {
+                        ASSERT_EQ(first.pixel(last + k, i), second.pixel(k, i))
+                            << padFile(seam.first, lit) << " | " << padFile(seam.second, !lit) << " row " << i;
+                    } else {
+                        ASSERT_EQ(first.pixel(i, last + k), second.pixel(i, k))
+                            << padFile(seam.first, lit) << " / " << padFile(seam.second, !lit) << " column " << i;
+                    }
+                }
             }
         }
     }
 }
 
-// The jewels are round at 2 and 3: opaque within the disc's radius of 7 logical pixels, clear
-// beyond it (a device pixel that the edge crosses may be either), a black rim one logical pixel
-// wide, the body colour at the heart; pressed and released share the mask.
-TEST(ButtonSets, AreRoundDiscsWithTheSharedMask)
+// A set drawn at 2 or 3 is the scale-1 picture, only sharper: averaged down to logical pixels it
+// stays close to it everywhere but along the edges the finer grid moves.
+class SharperSet : public ThemeArt { };
+
+TEST_P(SharperSet, LooksLikeItsPictureAtScaleOne)
+{
+    for (const PadCase &c : PadCases) {
+        for (const bool lit : {false, true}) {
+            const QImage one = stored(theme(), padFile(c.pad, lit), 1), set = pad(c.pad, lit);
+            int far = 0;
+            for (int y = 0; y < 185; ++y) {
+                for (int x = 0; x < 185; ++x) {
+                    int r = 0, g = 0, b = 0;
+                    for (int j = 0; j < scale(); ++j) {
+                        for (int i = 0; i < scale(); ++i) {
+                            const QRgb p = set.pixel(x * scale() + i, y * scale() + j);
+                            r += qRed(p), g += qGreen(p), b += qBlue(p);
+                        }
+                    }
+                    const int n = scale() * scale();
+                    const QRgb p = one.pixel(x, y);
+                    far += std::abs(r / n - qRed(p)) + std::abs(g / n - qGreen(p)) + std::abs(b / n - qBlue(p)) > 90;
+                }
+            }
+            EXPECT_LT(far, 185 * 185 / 50)
+                << padFile(c.pad, lit) << ": more than 2 % of the logical pixels differ much";
+        }
+    }
+}
+
+// A lit pad is plainly lighter than an unlit one, for every pad: the mean CIE lightness of the
+// face rises by at least 30 units.
+TEST_P(ThemeArt, EveryLitFaceIsAtLeastThirtyUnitsOfLightnessAboveItsUnlitFace)
+{
+    for (const PadCase &c : PadCases) {
+        const double unlit = faceMean(pad(c.pad, false), c, scale(), colour::Vision::Normal).L;
+        const double lit = faceMean(pad(c.pad, true), c, scale(), colour::Vision::Normal).L;
+        EXPECT_GE(lit - unlit, 30.0) << c.name << ": L* " << unlit << " -> " << lit;
+    }
+}
+
+// The buttons keep the classic disc at every scale: at 1 its 156 pixels exactly, at 2 and 3
+// opaque within its radius of 7 logical pixels and clear beyond (a device pixel the edge
+// crosses may be either); pressed and released share the mask, and the released button is the
+// darker one.
+TEST_P(ThemeArt, ButtonsShareTheDiscMaskAndDarkenWhenReleased)
 {
     for (const ButtonCase &c : ButtonCases) {
-        for (const int scale : {2, 3}) {
-            const std::string name = std::string(c.name) + "_released.png";
-            const QImage released = storedSet(name, scale);
-            const QImage pressed = storedSet(std::string(c.name) + "_pressed.png", scale);
-            ASSERT_EQ(released.size(), QSize(16 * scale, 16 * scale)) << name;
-            const double edge = 0.75 / scale; // a device pixel's reach, in logical pixels
-            for (int j = 0; j < 16 * scale; ++j) {
-                for (int i = 0; i < 16 * scale; ++i) {
-                    const double r = std::hypot((i + 0.5) / scale - 8.0, (j + 0.5) / scale - 8.0);
-                    const QRgb p = released.pixel(i, j);
-                    ASSERT_EQ(qAlpha(p), qAlpha(pressed.pixel(i, j))) << name << " (" << i << ", " << j << ")";
+        const QImage released = picture(std::string(c.name) + "_released.png");
+        const QImage pressed = picture(std::string(c.name) + "_pressed.png");
+        ASSERT_EQ(released.size(), QSize(16 * scale(), 16 * scale())) << c.name;
+        ASSERT_EQ(pressed.size(), released.size()) << c.name;
+        const double edge = 0.75 / scale(); // a device pixel's reach, in logical pixels
+        double light[2] = {0, 0};
+        for (int j = 0; j < released.height(); ++j) {
+            for (int i = 0; i < released.width(); ++i) {
+                const int alpha = qAlpha(released.pixel(i, j));
+                ASSERT_EQ(alpha, qAlpha(pressed.pixel(i, j))) << c.name << " (" << i << ", " << j << ")";
+                if (scale() == 1) {
+                    ASSERT_EQ(alpha, inDisc(i, j) ? 255 : 0) << c.name << " (" << i << ", " << j << ")";
+                } else {
+                    const double r = std::hypot((i + 0.5) / scale() - 8.0, (j + 0.5) / scale() - 8.0);
                     if (r < 7.0 - edge) {
-                        ASSERT_EQ(qAlpha(p), 255) << name << " (" << i << ", " << j << ")";
+                        ASSERT_EQ(alpha, 255) << c.name << " (" << i << ", " << j << ")";
                     }
                     if (r > 7.0 + edge) {
-                        ASSERT_EQ(qAlpha(p), 0) << name << " (" << i << ", " << j << ")";
-                    }
-                    if (r > 6.0 + edge && r < 7.0 - edge) {
-                        ASSERT_EQ(p, qRgb(0, 0, 0)) << name << " rim (" << i << ", " << j << ")";
+                        ASSERT_EQ(alpha, 0) << c.name << " (" << i << ", " << j << ")";
                     }
                 }
+                if (alpha == 255) {
+                    light[0] += colour::lightness(released.pixel(i, j));
+                    light[1] += colour::lightness(pressed.pixel(i, j));
+                }
             }
-            const QPoint heart(9 * scale, 10 * scale);
-            EXPECT_EQ(released.pixel(heart), c.released) << name;
-            EXPECT_EQ(pressed.pixel(heart), c.pressed) << name;
+        }
+        EXPECT_LT(light[0], light[1]) << c.name;
+    }
+}
+
+// The link cursor keeps the classic envelope's mask, scaled: every pixel opaque or clear, clear
+// exactly where the classic cursor at scale 1 is (534 of 32 x 32, 109 of 16 x 16).
+TEST_P(ThemeArt, CursorsKeepTheEnvelopesMask)
+{
+    for (const int size : {32, 16}) {
+        const QImage one = art::linkCursor(size);
+        const QImage cursor = picture("cursor" + std::to_string(size) + ".png");
+        ASSERT_EQ(cursor.size(), QSize(size * scale(), size * scale()));
+        EXPECT_EQ(transparentPixels(one), size == 32 ? 534 : 109);
+        for (int j = 0; j < cursor.height(); ++j) {
+            for (int i = 0; i < cursor.width(); ++i) {
+                const int alpha = qAlpha(cursor.pixel(i, j));
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << size << " (" << i << ", " << j << ")";
+                ASSERT_EQ(alpha == 0, qAlpha(one.pixel(i / scale(), j / scale())) == 0)
+                    << size << " (" << i << ", " << j << ")";
+            }
         }
     }
 }
 
-// The pointer at 2 and 3 is the same envelope with the same mask, scaled: every logical pixel's
-// block is one colour of the sixteen, fully opaque or clear, and as many of them are clear.
-TEST(CursorSets, KeepTheEnvelopesMaskAndColours)
+// The link's text, in the theme's colour and wherever on its line it is drawn, stands out from
+// every pixel behind it by a contrast ratio of at least 4.5:1, lit or not. Its text runs along
+// rows 345 to 358 of the board, from the label's left edge at column 120 to its right at 240.
+TEST_P(ThemeArt, TheLinkStandsOutFromEveryPixelBehindItsLine)
+{
+    const QRect line(QPoint(120, 345), QPoint(240, 358));
+    const QRgb text = forms::rgbOf(theme().linkColour);
+    for (const PadCase &c : {PadCases[2], PadCases[3]}) {
+        for (const bool lit : {false, true}) {
+            const QImage p = pad(c.pad, lit);
+            double worst = 99.0;
+            for (int j = 0; j < p.height(); ++j) {
+                for (int i = 0; i < p.width(); ++i) {
+                    if (line.contains(c.position + logical(i, j)))
+                        worst = std::min(worst, colour::contrastRatio(text, p.pixel(i, j)));
+                }
+            }
+            EXPECT_GE(worst, 4.5) << padFile(c.pad, lit);
+        }
+    }
+}
+
+std::vector<Look> looks()
+{
+    std::vector<Look> all;
+    for (const art::Theme &theme : art::themes()) {
+        for (const int scale : {1, 2, 3}) all.push_back({&theme, scale});
+    }
+    return all;
+}
+
+// "high-contrast" at 2 -> "HighContrastAt2"
+std::string lookName(const Look &look)
+{
+    return testName(std::string(look.theme->name).c_str()) + "At" + std::to_string(look.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ThemeArt, ::testing::ValuesIn(looks()), [](const auto &row) { return lookName(row.param); });
+
+std::vector<Look> sharperLooks()
+{
+    std::vector<Look> all = looks();
+    std::erase_if(all, [](const Look &look) { return look.scale == 1; });
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, SharperSet, ::testing::ValuesIn(sharperLooks()), [](const auto &row) { return lookName(row.param); });
+
+// ---------------------------------------------------------------------------------------------
+// High contrast: the four pads told apart by colour for every kind of colour blindness, and by
+// their patterns without any colour at all.
+
+class HighContrastArt : public ::testing::TestWithParam<int> {
+protected:
+    const art::Theme &m_theme = *art::findTheme("high-contrast");
+};
+
+TEST_P(HighContrastArt, EveryPadIsTwentyUnitsOfCielabFromEveryOtherForEveryVision)
+{
+    using colour::Vision;
+    for (const Vision vision : {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia, Vision::Tritanopia}) {
+        for (const bool lit : {false, true}) {
+            std::vector<colour::Lab> means;
+            for (const PadCase &c : PadCases)
+                means.push_back(faceMean(stored(m_theme, padFile(c.pad, lit), GetParam()), c, GetParam(), vision));
+            for (std::size_t p = 0; p < means.size(); ++p) {
+                for (std::size_t q = p + 1; q < means.size(); ++q) {
+                    EXPECT_GE(colour::distance(means[p], means[q]), 20.0)
+                        << PadCases[p].name << " and " << PadCases[q].name << (lit ? " lit" : " unlit") << ", vision "
+                        << static_cast<int>(vision);
+                }
+            }
+        }
+    }
+}
+
+// Each face is a pattern of a lighter and a darker tone. Folded onto the red pad's quarter (the
+// pictures are mirror images), the light parts of any two pads' faces differ over at least a
+// quarter of the face, lit or not, so the pads are told apart in grey alone.
+TEST_P(HighContrastArt, EveryPadHasAPatternOfItsOwn)
+{
+    const int s = GetParam();
+    const KeyRegion &redKey = KeyRegion::of(Pad::Red);
+    for (const bool lit : {false, true}) {
+        std::vector<std::vector<bool>> light;
+        for (const PadCase &c : PadCases) {
+            const QImage p = stored(m_theme, padFile(c.pad, lit), s);
+            const double mean = faceMean(p, c, s, colour::Vision::Normal).L;
+            std::vector<bool> marks;
+            for (int j = 0; j < 185 * s; ++j) {
+                for (int i = 0; i < 185 * s; ++i) {
+                    if (!redKey.contains({i / s, j / s})) continue;
+                    // Red's pixel (i, j) mirrored into the pad's own picture.
+                    const int x = c.keyOffset.x() ? 185 * s - 1 - i : i, y = c.keyOffset.y() ? 185 * s - 1 - j : j;
+                    marks.push_back(colour::lightness(p.pixel(x, y)) > mean);
+                }
+            }
+            light.push_back(marks);
+        }
+        for (std::size_t p = 0; p < light.size(); ++p) {
+            const auto lighter = std::count(light[p].begin(), light[p].end(), true);
+            EXPECT_GT(lighter, static_cast<long>(light[p].size() / 4)) << PadCases[p].name << ": no pattern";
+            for (std::size_t q = p + 1; q < light.size(); ++q) {
+                ASSERT_EQ(light[p].size(), light[q].size());
+                std::size_t differ = 0;
+                for (std::size_t k = 0; k < light[p].size(); ++k) differ += light[p][k] != light[q][k];
+                EXPECT_GE(differ, light[p].size() / 4)
+                    << PadCases[p].name << " and " << PadCases[q].name << (lit ? " lit" : " unlit");
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, HighContrastArt, ::testing::Values(1, 2, 3),
+    [](const auto &row) { return "At" + std::to_string(row.param); });
+
+// ---------------------------------------------------------------------------------------------
+// Classic: the board's own pictures, as they have been drawn since it was designed.
+
+// A tone of the pad's colour (its own channels equal and well above the others, which are equal
+// too) or the unlit mesh's black.
+bool isFaceTone(Pad pad, QRgb rgb)
+{
+    if (rgb == qRgb(0, 0, 0)) return true;
+    const int r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
+    switch (pad) {
+    case Pad::Red: return g == b && r >= g + 60;
+    case Pad::Green: return r == b && g >= r + 60;
+    case Pad::Blue: return r == g && b >= r + 60;
+    case Pad::Yellow: return r == g && r >= b + 60;
+    }
+    return false;
+}
+
+class ClassicArt : public ::testing::TestWithParam<int> {
+protected:
+    int scale() const { return GetParam(); }
+    QImage picture(const std::string &name) const { return stored(art::classicTheme(), name, scale()); }
+};
+
+// The drawn face is what the player aims at: every pixel of its key region shows a tone of the
+// pad's colour (or the mesh's black), and no colour of the face appears further than a logical
+// pixel outside it.
+TEST_P(ClassicArt, FacesShowThePadsTonesOverTheirKeyRegionsOnly)
+{
+    for (const PadCase &c : PadCases) {
+        const KeyRegion &key = KeyRegion::of(c.pad);
+        for (const bool lit : {false, true}) {
+            const QImage p = picture(padFile(c.pad, lit));
+            std::set<QRgb> inside;
+            for (int j = 0; j < p.height(); ++j) {
+                for (int i = 0; i < p.width(); ++i) {
+                    if (!key.contains({i / scale(), j / scale()})) continue;
+                    inside.insert(p.pixel(i, j));
+                    ASSERT_TRUE(isFaceTone(c.pad, p.pixel(i, j)))
+                        << padFile(c.pad, lit) << " (" << i << ", " << j << ")";
+                }
+            }
+            int spilled = 0;
+            for (int j = 0; j < p.height(); ++j) {
+                for (int i = 0; i < p.width(); ++i) {
+                    if (inside.contains(p.pixel(i, j)) && !key.near({i / scale(), j / scale()}, 1) && ++spilled <= 5)
+                        ADD_FAILURE() << padFile(c.pad, lit) << " (" << i << ", " << j
+                                      << ") outside the face has a face colour";
+                }
+            }
+            EXPECT_EQ(spilled, 0) << padFile(c.pad, lit);
+        }
+    }
+}
+
+// The chequer's squares are 2 logical pixels at every scale, aligned to the face's outer edges:
+// lit, each set of squares is one tone; unlit, one set is black and the other not.
+TEST_P(ClassicArt, FacesAreAChequerOfTwoLogicalPixelSquares)
+{
+    for (const PadCase &c : PadCases) {
+        const KeyRegion &key = KeyRegion::of(c.pad);
+        int left = 185, top = 185;
+        for (int y = 0; y < 185; ++y) {
+            for (int x = 0; x < 185; ++x) {
+                if (key.contains({x, y})) left = std::min(left, x), top = std::min(top, y);
+            }
+        }
+        const QImage lit = picture(padFile(c.pad, true)), unlit = picture(padFile(c.pad, false));
+        std::array<std::set<QRgb>, 2> litTones;
+        std::array<std::set<bool>, 2> unlitBlack;
+        for (int j = 0; j < lit.height(); ++j) {
+            for (int i = 0; i < lit.width(); ++i) {
+                const QPoint p(i / scale(), j / scale());
+                if (!key.contains(p)) continue;
+                const int square = ((p.x() - left) / 2 + (p.y() - top) / 2) % 2;
+                litTones[square].insert(lit.pixel(i, j));
+                unlitBlack[square].insert(unlit.pixel(i, j) == qRgb(0, 0, 0));
+            }
+        }
+        ASSERT_EQ(litTones[0].size(), 1u) << c.name;
+        ASSERT_EQ(litTones[1].size(), 1u) << c.name;
+        EXPECT_NE(*litTones[0].begin(), *litTones[1].begin()) << c.name;
+        ASSERT_EQ(unlitBlack[0].size(), 1u) << c.name;
+        ASSERT_EQ(unlitBlack[1].size(), 1u) << c.name;
+        EXPECT_NE(*unlitBlack[0].begin(), *unlitBlack[1].begin())
+            << c.name << ": one set of squares black, the other not";
+    }
+}
+
+// A jewel: a black rim one logical pixel wide, a white glint at the upper left and the body in
+// the button's dark (released) or bright (pressed) colour; at scale 1 pixel by pixel (36 rim,
+// 10 glint, 110 body), above it the heart of the body.
+TEST_P(ClassicArt, ButtonsAreJewelsWithRimGlintAndBody)
+{
+    struct Jewel {
+        const char *name;
+        QRgb released, pressed;
+    };
+    for (const Jewel &c : {Jewel{"power", qRgb(128, 0, 0), qRgb(255, 0, 0)},
+             Jewel{"start", qRgb(0, 128, 0), qRgb(0, 255, 0)}, Jewel{"level", qRgb(0, 0, 128), qRgb(0, 0, 255)}}) {
+        for (const bool pressed : {false, true}) {
+            const QImage p = picture(std::string(c.name) + (pressed ? "_pressed.png" : "_released.png"));
+            const QRgb body = pressed ? c.pressed : c.released;
+            if (scale() > 1) {
+                EXPECT_EQ(p.pixel(9 * scale(), 10 * scale()), body) << c.name;
+                const double edge = 0.75 / scale();
+                for (int j = 0; j < p.height(); ++j) {
+                    for (int i = 0; i < p.width(); ++i) {
+                        const double r = std::hypot((i + 0.5) / scale() - 8.0, (j + 0.5) / scale() - 8.0);
+                        if (r > 6.0 + edge && r < 7.0 - edge) {
+                            ASSERT_EQ(p.pixel(i, j), qRgb(0, 0, 0)) << c.name << " rim";
+                        }
+                    }
+                }
+                continue;
+            }
+            int rim = 0, glint = 0, rest = 0;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    if (!inDisc(x, y)) continue;
+                    const QRgb pixel = p.pixel(x, y);
+                    if (!inDisc(x - 1, y) || !inDisc(x + 1, y) || !inDisc(x, y - 1) || !inDisc(x, y + 1)) {
+                        EXPECT_EQ(pixel, qRgb(0, 0, 0)) << c.name << " rim (" << x << ", " << y << ")";
+                        ++rim;
+                    } else if (pixel == qRgb(255, 255, 255)) {
+                        EXPECT_TRUE(x < 8 && y < 8)
+                            << c.name << " glint away from the upper left (" << x << ", " << y << ")";
+                        ++glint;
+                    } else {
+                        EXPECT_EQ(pixel, body) << c.name << " body (" << x << ", " << y << ")";
+                        ++rest;
+                    }
+                }
+            }
+            EXPECT_EQ(rim, 36);
+            EXPECT_EQ(glint, 10);
+            EXPECT_EQ(rest, 110);
+        }
+    }
+}
+
+// The envelope uses only the sixteen classic display colours, and among them white, black, grey
+// and the stamp's red.
+TEST_P(ClassicArt, CursorsUseTheSixteenDisplayColours)
 {
     const std::set<QRgb> classic = {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0), qRgb(0, 0, 128),
         qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),
         qRgb(0, 255, 0), qRgb(255, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     for (const int size : {32, 16}) {
-        const QImage one = art::linkCursor(size);
-        for (const int scale : {2, 3}) {
-            const QImage set = storedSet("cursor" + std::to_string(size) + ".png", scale);
-            ASSERT_EQ(set.size(), QSize(size * scale, size * scale));
-            const Coverage coverage = coverageOf(set);
-            EXPECT_TRUE(coverage.binaryAlpha) << size << " at " << scale;
-            EXPECT_EQ(coverage.transparent, coverageOf(one).transparent * scale * scale) << size << " at " << scale;
-            for (int j = 0; j < size * scale; ++j) {
-                for (int i = 0; i < size * scale; ++i) {
-                    const QRgb p = set.pixel(i, j);
-                    ASSERT_EQ(qAlpha(p) == 0, qAlpha(one.pixel(i / scale, j / scale)) == 0) << i << ", " << j;
-                    if (qAlpha(p) != 0) {
-                        ASSERT_TRUE(classic.contains(p)) << size << " at " << scale;
-                    }
-                }
+        const QImage cursor = picture("cursor" + std::to_string(size) + ".png");
+        std::set<QRgb> colours;
+        for (int j = 0; j < cursor.height(); ++j) {
+            for (int i = 0; i < cursor.width(); ++i) {
+                if (qAlpha(cursor.pixel(i, j)) != 0) colours.insert(cursor.pixel(i, j));
             }
         }
+        for (const QRgb c : colours) EXPECT_TRUE(classic.contains(c)) << size << ": " << std::hex << c;
+        for (const QRgb needed : {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(255, 0, 0)})
+            EXPECT_TRUE(colours.contains(needed)) << size << ": no " << std::hex << needed;
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Legibility, at every scale
+INSTANTIATE_TEST_SUITE_P(
+    Scales, ClassicArt, ::testing::Values(1, 2, 3), [](const auto &row) { return "At" + std::to_string(row.param); });
 
-// A lit pad is plainly lighter than a dark one for every colour: the mean CIE lightness of the
-// face rises by at least 30 units.
-TEST(Legibility, EveryLitFaceIsAtLeastThirtyUnitsOfLightnessAboveItsDarkFace)
+// The large cursor's envelope fills rows 7 to 23.
+TEST(ClassicArt, LargeCursorFillsRowsSevenToTwentyThree)
 {
-    const QImage back = art::backPicture();
-    for (const PadCase &c : PadCases) {
-        for (const int scale : {1, 2, 3}) {
-            double sum[2] = {0, 0};
-            int count = 0;
-            const QImage lit = storedSet(padName(c.pad, true), scale);
-            const QImage unlit = storedSet(padName(c.pad, false), scale);
-            for (int j = 0; j < 185 * scale; ++j) {
-                for (int i = 0; i < 185 * scale; ++i) {
-                    const QPoint key = c.position + c.keyOffset + QPoint(i / scale, j / scale);
-                    if (valueAt(back, key.x(), key.y()) != c.key) continue;
-                    sum[0] += colour::lightness(unlit.pixel(i, j));
-                    sum[1] += colour::lightness(lit.pixel(i, j));
-                    ++count;
-                }
-            }
-            ASSERT_GT(count, 0);
-            EXPECT_GE((sum[1] - sum[0]) / count, 30.0)
-                << c.name << " at " << scale << ": L* " << sum[0] / count << " -> " << sum[1] / count;
+    const QImage cursor = art::linkCursor(32);
+    int first = -1, last = -1;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (qAlpha(cursor.pixel(x, y)) == 0) continue;
+            if (first < 0) first = y;
+            last = y;
         }
     }
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(last, 23);
 }
 
-// The link's blue text, wherever on its line it is drawn, stands out from the metal behind it
-// with a contrast ratio of at least 4.5:1, lit or not. Its text runs along rows 345 to 358 of the
-// board, from the label's left edge at column 120 to its right edge at 240.
-TEST(Legibility, TheLinksBlueStandsOutFromEveryPixelBehindItsLine)
+// Every picture of the classic theme decoded, pixel for pixel as it was when the other themes came
+// (SHA-256 of its ARGB32 pixels): the themes left the default board as it was.
+TEST(ClassicArt, EveryPictureIsTheBoardsOwn)
 {
-    const QRect line(QPoint(120, 345), QPoint(240, 358));
-    struct Holder {
-        Pad pad;
-        QPoint position;
+    struct Picture {
+        const char *file;
+        const char *sha256;
     };
-    for (const Holder &holder : {Holder{Pad::Green, {0, 184}}, Holder{Pad::Yellow, {184, 184}}}) {
-        for (const bool lit : {false, true}) {
-            for (const int scale : {1, 2, 3}) {
-                const QImage picture = storedSet(padName(holder.pad, lit), scale);
-                double worst = 99.0;
-                for (int j = 0; j < picture.height(); ++j) {
-                    for (int i = 0; i < picture.width(); ++i) {
-                        if (line.contains(holder.position + QPoint(i / scale, j / scale)))
-                            worst = std::min(worst, colour::contrastRatio(qRgb(0, 0, 255), picture.pixel(i, j)));
-                    }
-                }
-                EXPECT_GE(worst, 4.5) << padName(holder.pad, lit) << " at " << scale;
-            }
-        }
+    static const Picture Pictures[] = {
+        {"back.png", "6b6ff608871e3a5ff807ab1c39a6a84047c5327a8a8ddab3e5f6e316895f1636"},
+        {"blue_lit.png", "157fd78e1fe4a45e29d7ca7239dc31a49fa2bddb4544c881748504dcdde51ccd"},
+        {"blue_lit@2x.png", "25a9272c86abb9420da3ded7d43dc9c0acee9863aab13f0d0c775c31413bbc68"},
+        {"blue_lit@3x.png", "3923a01b4cbe8110dbce3442ee53f092ef0849c7081e3c4fad5e67dbcbc204d3"},
+        {"blue_unlit.png", "f2c09f4179a836e102555b2e8c90337f1e33628f4df5778dccc47d5b1d229481"},
+        {"blue_unlit@2x.png", "a030d42cf297f78d632aef27af63b8a55a966ec36853ff4db612a45f0ab71359"},
+        {"blue_unlit@3x.png", "deb0022b110dac2d416f7495a8503f213d857b0c3fe924c84d9066e84b0fcc6a"},
+        {"cursor16.png", "7629d7d2435edee767957692c5a58193e61ecaecf24c043eafd887134f3ccd7f"},
+        {"cursor16@2x.png", "d620a01b90b0ccbdff2bb74e18bdd0038331002332655ad4135048882acb2afd"},
+        {"cursor16@3x.png", "6530fdf629bf313c5a61a7a0233553e57f514ecf9104170090985dbed1f36582"},
+        {"cursor32.png", "d0dbc10df0d1911f98363f698089a5fc3930a36fffebed0828608f520952855d"},
+        {"cursor32@2x.png", "f32680af231dc4d45a0a71be72839d6d88eda48d70be648d768183831de800ec"},
+        {"cursor32@3x.png", "bd67d9f2eaee44bf38b9f6ff39afd319dc794e6edbb6f19a80cddaf2bb84251f"},
+        {"green_lit.png", "dd05ecc22d9d1679a62a632ee3c70dbf126dce38f1f21ee49bb827f02b0825f0"},
+        {"green_lit@2x.png", "01722a744032712b451ab7053518d396e892701e2f6d0b4bba1b3d5bec41f238"},
+        {"green_lit@3x.png", "26c4462993df7ddf6344b026c4c9065c3b14d2245ac726e1418294062c8321ad"},
+        {"green_unlit.png", "69fdb12cf970ad6675e716610fdc0f9e60151283178f8590667e88c77b1d036b"},
+        {"green_unlit@2x.png", "22e0429d2cac2e8b20537cbb5e59b28b8ec4e2eaafbba1a6d21381cae99fd5bb"},
+        {"green_unlit@3x.png", "8e74fbaac225f49c5f5dddbc1941bb94dffce3ee05e690eccd9536debebed8e8"},
+        {"icons/16.png", "424427aaac872da2648dd1094522b0db84abdcccfbef312870e0060235c8e198"},
+        {"icons/32.png", "8dbe64137b4f412bed51755b269a99de23d22be802d7d0c4f1d948fc0ddb094e"},
+        {"level_pressed.png", "5a9e7b1980c1d97e6b54915a3ca72b8309d3d01adc84d8521f9d9cb3c224bb35"},
+        {"level_pressed@2x.png", "f67cef58bfe4432574c08d810d2eab87aeaed385513185a887dc5135921e4441"},
+        {"level_pressed@3x.png", "bdffc7735940734dc360bbb8f613563baa81fb71d866aa82e4aed627ef7c82a7"},
+        {"level_released.png", "35419f97f54da544980697d11962b371b89c2282a6c82336d2b8aadc72661fce"},
+        {"level_released@2x.png", "9d2ce8a393b358d1b341d177b23bd69f5edd03747b36c8624b0d87fd6eb0e9ec"},
+        {"level_released@3x.png", "4eb86a4005e6e976d9341d84d5e94529e69ccc46c219ca5a6f64899e88eacdbd"},
+        {"power_pressed.png", "2f202b87a6f433527d2ee3fe2ce19aca156bd2bff4f0215175897bb59a5863a2"},
+        {"power_pressed@2x.png", "329870d7d576e25ac2378d926ed53794a64e2d736855782e03f406416424f47c"},
+        {"power_pressed@3x.png", "7971db4a548c950b67351dad741d0a895985ffb9fa3968f156bc8339d1ea4261"},
+        {"power_released.png", "b8bcd432287e0fd23c0ef438ef3c74d21de2736bda13086a8e4cbe2bbe1c257b"},
+        {"power_released@2x.png", "1497df694452ae4cd8a988c2d47b5ef103e397ac60bad4c6a8e48b98ce1f692f"},
+        {"power_released@3x.png", "b62d1211f866d354df0dbad8fc2207abccc8afde17c84df7aa5fd7acc7dd1228"},
+        {"red_lit.png", "040e1d3eadd677479364ab08d6ab5cfc9d86fb3aa40104b645a103720b029f9b"},
+        {"red_lit@2x.png", "38d5d7e7c79cdf2fa8c4977c240a916b058a8151e67abea28bce24505a2dbac3"},
+        {"red_lit@3x.png", "6be5ae692fe5b2ef66bc14dd774597e712fe2e5c94517bea445202bb5f56f4dd"},
+        {"red_unlit.png", "a815d1f098c539ac41042ade2900dbd23f00b07588f95c86411216447553d824"},
+        {"red_unlit@2x.png", "ccaf2560f5eee2c78707477cd20f899fde45b259f0c9976541532998f34de6ab"},
+        {"red_unlit@3x.png", "61f49439b31c13b6ea920d8171828222241837ca50e7153b258eea6786b26c47"},
+        {"start_pressed.png", "07f412e55ea77622ed78c202f5d4e706c4e6aedb09c9e4390409c53f64afcd53"},
+        {"start_pressed@2x.png", "c3391b335ec5763fbc88c8c91403234cf6720e8a00b9af4992d1d4e52d2d5117"},
+        {"start_pressed@3x.png", "42ee86a0d6ff376a59a8b924af9197532dd30c785c89c95831b497cf6cc01281"},
+        {"start_released.png", "09fd9c66f7b39493a6f2169e57e084ecb8e5f911dd585f059707f607a51f32d7"},
+        {"start_released@2x.png", "96ff56cac44f142f16b16a6b47219d7ea3c4a2fef44979889a58c69a60ecac6f"},
+        {"start_released@3x.png", "258a6459426be442accc20e43aeea79047ed497c1a8caca58df454538a66acbb"},
+        {"yellow_lit.png", "5c3eaf17a8d93acbcd3c7ae09478095bd67a2d69481e46ce81f0085678518b4b"},
+        {"yellow_lit@2x.png", "ca225a4d1b7c797fb22732ede6e1e10250e9a154a2fa363e3cb938aa7d8c238c"},
+        {"yellow_lit@3x.png", "3afb88acaf4bd64458e5397d0bc749a670b3823e7db3edd1e82d78ee14a72e77"},
+        {"yellow_unlit.png", "d829e37e71d37cd5d56785fa1418de7fa3c0dba148df32ae4331a5056d4b0c0f"},
+        {"yellow_unlit@2x.png", "b4726b115b239402032317d9146f55ae0adee4712a50491d52b241c566c0bd73"},
+        {"yellow_unlit@3x.png", "ca8624dc6e6ed98a6bdbfc06cc565cdd2d25fecf3038b292f0c7b60e2404549b"},
+    };
+    QStringList files; // relative to :/tavix/art
+    for (const QString &name : QDir(QStringLiteral(":/tavix/art")).entryList(QDir::Files)) files << name;
+    for (const QString &name : QDir(QStringLiteral(":/tavix/art/icons")).entryList(QDir::Files))
+        files << QStringLiteral("icons/") + name;
+    std::map<std::string, std::string> actual;
+    for (const QString &file : files) {
+        const QImage image = QImage(QStringLiteral(":/tavix/art/") + file).convertToFormat(QImage::Format_ARGB32);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+        actual[file.toStdString()] = hash.result().toHex().toStdString();
     }
+    std::map<std::string, std::string> expected;
+    for (const Picture &p : Pictures) expected[p.file] = p.sha256;
+    EXPECT_EQ(actual, expected);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1000,23 +1065,61 @@ TEST(DesktopIcons, IncludeTheWindowsIcons)
     }
 }
 
-// The scalable icon is an SVG document of 512 x 512 that draws the four pads' colours.
-TEST(DesktopIcons, ScalableIconIsAnSvgOfTheBoard)
+// The scalable icon draws what the 512 px icon shows, in flat shapes where the icon is the board's
+// own chrome and chequer. Rendered at 512 and both averaged down to 64 px (so that the chequer and
+// the chrome's relief turn into their mean colours), the two differ by at most 10 % RMS over their
+// premultiplied channels, and by less than half of full scale in any channel of any opaque pixel:
+// a part left out, moved by a few pixels or drawn in another pad's colour goes past either.
+TEST(DesktopIcons, ScalableIconRendersAsTheLargestIcon)
 {
-    QFile file(QStringLiteral(TAVIX_ICON_DIR "/scalable.svg"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    QXmlStreamReader xml(text);
-    ASSERT_TRUE(xml.readNextStartElement());
-    EXPECT_EQ(xml.name(), QLatin1String("svg"));
-    EXPECT_EQ(xml.namespaceUri(), QLatin1String("http://www.w3.org/2000/svg"));
-    EXPECT_EQ(xml.attributes().value(QLatin1String("viewBox")), QLatin1String("0 0 512 512"));
-    int paths = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("path")) ++paths;
+    QSvgRenderer svg(QStringLiteral(TAVIX_ICON_DIR "/scalable.svg"));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 512, 512));
+    QImage rendered(512, 512, QImage::Format_ARGB32_Premultiplied);
+    rendered.fill(Qt::transparent);
+    {
+        QPainter painter(&rendered);
+        svg.render(&painter);
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GE(paths, 9) << "frame, four faces, hub and jewels";
+    const QImage icon =
+        QImage(QStringLiteral(TAVIX_ICON_DIR "/512.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(icon.size(), QSize(512, 512));
+    const auto small = [](const QImage &image) { // the mean of each block of 8 x 8 pixels
+        QImage out(64, 64, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                int sum[4] = {0, 0, 0, 0};
+                for (int j = 0; j < 8; ++j) {
+                    for (int i = 0; i < 8; ++i) {
+                        const QRgb p = image.pixel(8 * x + i, 8 * y + j);
+                        sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
+                    }
+                }
+                out.setPixel(x, y, qRgba(sum[0] / 64, sum[1] / 64, sum[2] / 64, sum[3] / 64));
+            }
+        }
+        return out;
+    };
+    const QImage a = small(rendered), b = small(icon);
+    double squares = 0.0;
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d[4] = {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)};
+            for (const int v : d) squares += v * v;
+            // Away from the edge: both fully opaque.
+            if (qAlpha(p) == 255 && qAlpha(q) == 255) {
+                for (const int v : d) {
+                    if (std::abs(v) > worst) worst = std::abs(v), worstAt = QPoint(x, y);
+                }
+            }
+        }
+    }
+    const double rms = std::sqrt(squares / (64 * 64 * 4)) / 255.0;
+    EXPECT_LE(rms, 0.10);
+    EXPECT_LT(worst, 128) << "at " << worstAt.x() << ", " << worstAt.y();
 }
 
 } // namespace

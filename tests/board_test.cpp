@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/art/theme.h"
 #include "board/modweb.h"
 #include "platform/forms/form.h"
 #include "platform/shell.h"
@@ -99,6 +100,46 @@ TEST(Layout, CaptionsFontsAndColours)
     EXPECT_FALSE(b.lblEmail.TextFont.Bold);
     EXPECT_EQ(b.lblEmail.TextFont.Size, 8.25);
     EXPECT_FALSE(b.lblEmail.MouseIcon.isNull());
+}
+
+// A theme changes what the board looks like and nothing else: every control where the classic
+// board has it, the captions and the link in the theme's type and colours, and every picture
+// from the theme's own set (whose sharper sets the window finds beside it).
+TEST(Layout, EachThemeDressesTheSameControls)
+{
+    const frmTavix classic;
+    for (const art::Theme &theme : art::themes()) {
+        SCOPED_TRACE(std::string(theme.name));
+        const frmTavix b(theme);
+        ASSERT_EQ(b.controls().size(), classic.controls().size());
+        for (std::size_t i = 0; i < b.controls().size(); ++i) {
+            EXPECT_EQ(b.controls()[i]->Name, classic.controls()[i]->Name);
+            EXPECT_EQ(b.controls()[i]->rect(), classic.controls()[i]->rect()) << b.controls()[i]->Name;
+        }
+        EXPECT_EQ(b.Picture, classic.Picture) << "one hit map";
+        for (const forms::Label *white : {&b.Label1, &b.Label2, &b.lblLevel[0]}) {
+            EXPECT_EQ(white->ForeColor, theme.captionColour) << white->Name;
+            EXPECT_EQ(white->TextFont.Name, theme.captionFont) << white->Name;
+        }
+        for (const forms::Label *shadow : {&b.Label4, &b.Label5, &b.lblLevel[1]}) {
+            EXPECT_EQ(shadow->ForeColor, theme.shadowColour) << shadow->Name;
+            EXPECT_EQ(shadow->TextFont.Name, theme.captionFont) << shadow->Name;
+        }
+        EXPECT_EQ(b.lblEmail.ForeColor, theme.linkColour);
+        EXPECT_EQ(b.lblEmail.TextFont.Name, theme.linkFont);
+        const QString folder =
+            QStringLiteral(":/tavix/art/") + QString::fromUtf8(theme.folder.data(), theme.folder.size());
+        const struct {
+            const QImage &picture;
+            const char *file;
+        } pictures[] = {{b.imgRed[0].Picture.get(), "red_lit.png"}, {b.imgYellow[1].Picture.get(), "yellow_unlit.png"},
+            {b.imgBlue[2].Picture.get(), "blue_unlit.png"}, {b.imgStart[1].Picture.get(), "start_pressed.png"},
+            {b.imgLevel[0].Picture.get(), "level_released.png"}, {b.lblEmail.MouseIcon, "cursor32.png"}};
+        for (const auto &p : pictures) {
+            EXPECT_EQ(p.picture.text(QStringLiteral("resource")), folder + QLatin1String(p.file));
+            EXPECT_EQ(p.picture, QImage(folder + QLatin1String(p.file)).convertToFormat(p.picture.format())) << p.file;
+        }
+    }
 }
 
 TEST(Load, ShapesOpensTheOutputSetsLevelOneThenShows)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's real window, on Qt's offscreen platform.
+#include "board/art/theme.h"
 #include "platform/midi/midiout.h"
 #include "platform/window/desktopshell.h"
 #include "platform/window/formaccessible.h"
@@ -509,6 +510,63 @@ TEST(DesktopShell, HandsTheLinkToTheOpenerAsItsOneArgumentAndKeepsItsOutput)
     ASSERT_TRUE(args.open(QIODevice::ReadOnly)) << "the opener did not run";
     EXPECT_EQ(args.readAll().toStdString(), "1\n" + link + "\n");
     EXPECT_EQ(noise, "");
+}
+
+// The board in each theme, its window shaped as the program shapes it: a theme with a soft
+// outline asks for it before the board loads.
+struct ThemedBoard {
+    explicit ThemedBoard(const art::Theme &theme) : board(theme)
+    {
+        if (theme.softOutline) window.softenOutline();
+        engine.Load(board);
+    }
+    QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+    forms::EventQueue events;
+    VirtualHost host{events};
+    ProgramHarness harness{host, midi::recordingOutput(std::make_shared<midi::Recording>())};
+    frmTavix board;
+    window::FormWindow window{board, events};
+    forms::Engine engine{events, host, window};
+};
+
+// With a soft outline the octagon's diagonal sides are drawn as a line of half-covered pixels
+// (translucent, where the 1-bit outline shows steps), its straight sides stay whole pixels, and
+// nothing is drawn or pressed outside the octagon's pixels. Classic keeps the 1-bit edge.
+TEST(SoftOutline, BlendsOnlyTheDiagonalEdgeAndKeepsTheOctagonForInput)
+{
+    for (const art::Theme &theme : art::themes()) {
+        SCOPED_TRACE(std::string(theme.name));
+        ThemedBoard themed(theme);
+        EXPECT_EQ(themed.window.softOutline(), theme.softOutline);
+        EXPECT_EQ(themed.window.mask(), *themed.board.outline()) << "presses count within the octagon";
+        const QImage image = themed.shot();
+        const QRegion &outline = *themed.board.outline();
+        int partial = 0, wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                if (!outline.contains(QPoint(x, y))) {
+                    wrong += alpha != 0;
+                } else if (alpha != 255) {
+                    ++partial;
+                    // Only where the outline steps: the pixel's neighbour outward on its row or
+                    // column lies outside, and so does one on the other axis.
+                    const bool rowEdge = !outline.contains(QPoint(x - 1, y)) || !outline.contains(QPoint(x + 1, y));
+                    const bool columnEdge = !outline.contains(QPoint(x, y - 1)) || !outline.contains(QPoint(x, y + 1));
+                    wrong += !(rowEdge && columnEdge) || alpha < 64 || alpha > 192;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        // The four diagonals, each about 116 rows: all but the end of each blended.
+        if (theme.softOutline)
+            EXPECT_GT(partial, 4 * 110);
+        else
+            EXPECT_EQ(partial, 0);
+        EXPECT_EQ(qAlpha(image.pixel(0, 184)), 255) << "the straight side stays whole";
+        EXPECT_EQ(qAlpha(image.pixel(184, 0)), 255) << "the straight side stays whole";
+    }
 }
 
 } // namespace

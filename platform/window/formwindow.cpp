@@ -8,6 +8,7 @@
 #include "platform/window/painting.h"
 #include "platform/window/picturesets.h"
 #include "platform/window/plasmasurface.h"
+#include "platform/window/softoutline.h"
 #include "platform/window/x11.h"
 
 #include <QAccessible>
@@ -153,9 +154,23 @@ void FormWindow::hide()
     if (!m_destroyed) QWidget::hide();
 }
 
+void FormWindow::softenOutline()
+{
+    if (m_maskClips) {
+        // The X shape still cuts the window to the outline's pixels; the compositor blends the
+        // edge pixels, which are translucent now. Without one a translucent window would show
+        // black where it is clear.
+        if (!x11Compositing()) return;
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    m_softOutline = true;
+}
+
 void FormWindow::applyRegion(const QRegion &outline)
 {
     setMask(outline);
+    if (m_softOutline) m_smoothEdge = smoothOutline(outline);
     m_stale &= outline;
 }
 
@@ -189,6 +204,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
     // the mask clips already, the plain rectangles of the repaint are blitted whole.
     if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
     m_painter.paint(painter, m_form, event->region());
+    if (!m_smoothEdge.isEmpty()) clearOutside(painter, m_smoothEdge, event->rect());
     if (m_accessibleFocus && isActiveWindow()) paintFocusRing(painter, m_accessibleFocus->control());
     m_stale -= event->region();
     if ((QRegion(rect()) - event->region()).isEmpty()) m_shown.remember(m_form);

@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRegion>
 #include <QWidget>
 
@@ -42,6 +43,12 @@ public:
     void repaintNow(const QRect &area) override;
     void moveWithPointer() override;
     void accessibleChanged(const forms::Control &control, forms::AccessibleChange what) override;
+
+    // Draws the outline's edge smoothly (softoutline.h) where the window can be translucent: on
+    // Wayland, and on X11 where a compositing manager runs; elsewhere the edge stays whole
+    // pixels. Presses count within the outline's pixels exactly either way. Before the form loads.
+    void softenOutline();
+    bool softOutline() const { return m_softOutline; }
 
     // Raises the window and asks for the keyboard focus at another launch's request, with the
     // launcher's activation token (xdg-activation on Wayland, a startup id on X11) when it gave
@@ -80,6 +87,8 @@ private:
     forms::EventQueue &m_events;
     bool m_shownOnce = false;
     bool m_maskClips = false; // the window system clips drawing to the mask (X11)
+    bool m_softOutline = false;
+    QPolygonF m_smoothEdge; // the outline's smooth edge, for a soft outline
     // What changed since the window last painted it: all of it until the first paint.
     QRegion m_stale;
     FormPainter m_painter;

@@ -655,3 +655,46 @@ e2e_stop_mutter() {
     unset WAYLAND_DISPLAY XAUTHORITY
     return 0
 }
+
+# expect_refusal WHAT TITLE TEXT ARGS...: the program refuses to start with ARGS. Started from a
+# terminal: one line holding TEXT (a pattern: * stands for anything), status 1 and no window.
+# Started from a menu (its own session, no terminal): the same line and a small dialog titled
+# TITLE, and status 1 once it is closed. Needs e2e_start_x and e2e_watch_maps first.
+expect_refusal() {
+    local what=$1 title=$2 text=$3 before lines dialog pid
+    shift 3
+    before=$(maps_seen)
+    script -qec "$(printf '%q ' "$TAVIX" "$@")" /dev/null </dev/null >"$E2E_TMP/tty.out" 2>&1 &
+    pid=$!
+    track_pid $pid
+    wait_exit $pid 10 || fail "$what: from a terminal the program should end at once; it still runs 10 s later"
+    [[ $EXIT_STATUS -eq 1 ]] || fail "$what: from a terminal, status $EXIT_STATUS, not 1: $(head -c 600 "$E2E_TMP/tty.out")"
+    lines=$(wc -l <"$E2E_TMP/tty.out")
+    [[ $lines -eq 1 && $(tr -d '\r' <"$E2E_TMP/tty.out") == "tavix: "*$text* ]] ||
+        fail "$what: the terminal should show one line 'tavix: ...$text...'; it shows $lines line(s): $(head -c 600 "$E2E_TMP/tty.out")"
+    sleep 0.2
+    [[ $(maps_seen) -eq $before ]] || fail "$what: from a terminal a window was mapped: $(tr '\n' ' ' <"$E2E_TMP/maps.log")"
+
+    before=$(maps_seen)
+    setsid "$TAVIX" "$@" </dev/null >"$E2E_TMP/tavix.out" 2>"$E2E_TMP/tavix.err" &
+    TAVIX_PID=$!
+    track_pid "$TAVIX_PID"
+    wait_for 10 dialog_or_end || fail "$what: from a menu the program should show a dialog or end; after 10 s it does neither"
+    dialog=$(tavix_window)
+    [[ -n $dialog ]] || fail "$what: from a menu a dialog should say why; the program ended with status $(wait "$TAVIX_PID"; echo $?) and no window (stderr: $(head -c 300 "$E2E_TMP/tavix.err"))"
+    [[ $(xdotool getwindowname "$dialog") == "$title" ]] || fail "$what: the dialog's title should be '$title'; it is '$(xdotool getwindowname "$dialog")'"
+    xprop -id "$dialog" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "$what: the window shown should be a dialog"
+    note "$what: dialog '$title': $(e2e_shot "$(tr -cs 'a-zA-Z' '-' <<<"$what")")"
+    sleep 0.2
+    [[ $(maps_seen) -eq $((before + 1)) ]] || fail "$what: only the dialog should be mapped: $(tr '\n' ' ' <"$E2E_TMP/maps.log")"
+    wait_for 3 has_focus "$dialog" || fail "$what: the dialog should have the keyboard focus"
+    xdotool key Return
+    wait_exit "$TAVIX_PID" 10 || fail "$what: closing the dialog should end the program; it still runs 10 s later"
+    [[ $EXIT_STATUS -eq 1 ]] || fail "$what: from a menu, status $EXIT_STATUS, not 1"
+    lines=$(wc -l <"$E2E_TMP/tavix.err")
+    [[ $lines -eq 1 && $(cat "$E2E_TMP/tavix.err") == "tavix: "*$text* ]] ||
+        fail "$what: from a menu stderr should hold the one line too; it holds $lines line(s): $(head -c 600 "$E2E_TMP/tavix.err")"
+    [[ ! -s $E2E_TMP/tavix.out ]] || fail "$what: nothing belongs on stdout: $(head -c 300 "$E2E_TMP/tavix.out")"
+    note "$what: $(cat "$E2E_TMP/tavix.err")"
+}
+dialog_or_end() { [[ -n $(tavix_window) ]] || not_running "$TAVIX_PID"; }

@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Tavix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The real program where no display can be opened: --help, --version and a mistyped option
-# are answered without one, and playing ends at once with one line on stderr and status 1
-# (not Qt's abort), also when the sound chosen cannot play.
+# The real program where no display can be opened: --help, --version, --list-themes, a mistyped
+# option and a theme the program does not have are answered without one, and playing ends at
+# once with one line on stderr and status 1 (not Qt's abort), also when the sound chosen cannot
+# play.
 #
 #   bash tests/e2e/nodisplay.sh build/default/app/tavix
 set -u
@@ -33,6 +34,13 @@ run_tavix --version
 run_tavix --bogus
 [[ $STATUS -eq 2 && -z $OUT && $ERR == "tavix: unknown option '--bogus'"$'\n'"Usage: tavix"* ]] ||
     fail "--bogus: status 2 and the usage on stderr expected; status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
+
+run_tavix --list-themes
+[[ $STATUS -eq 0 && $OUT == "classic "*$'\n'"modern "*$'\n'"high-contrast "* && -z $ERR ]] ||
+    fail "--list-themes without a display: status 0 and the three themes expected; status $STATUS, stdout '${OUT:0:300}', stderr '${ERR:0:300}'"
+run_tavix --theme glass
+[[ $STATUS -eq 1 && -z $OUT && $ERR == "tavix: there is no theme 'glass' (tavix --list-themes lists them)" ]] ||
+    fail "--theme glass: status 1 and one line on stderr expected; status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
 
 # Playing with no display at all, with one named that does not exist, and with a Wayland
 # socket that does not exist.

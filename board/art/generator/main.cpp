@@ -6,8 +6,11 @@
 #include "backpicture.h"
 #include "boarddrawing.h"
 #include "boardicon.h"
+#include "flatboard.h"
+#include "flatparts.h"
 #include "jewel.h"
 #include "linkcursor.h"
+#include "miniature.h"
 #include "vectoricon.h"
 
 #include <QDir>
@@ -96,6 +99,51 @@ int main(int argc, char **argv)
         ok = write(dir, "cursor32.png", scale, artgen::drawLinkCursor(32, scale)) && ok;
         ok = write(dir, "cursor16.png", scale, artgen::drawLinkCursor(16, scale)) && ok;
     }
+    // The other themes, a folder each: the same pictures under the same names.
+    struct ThemeFolder {
+        artgen::Look look;
+        const char *folder;
+        ButtonName buttons[3];
+    };
+    static constexpr ThemeFolder Themes[] = {
+        {artgen::Look::Modern, "modern",
+            {{qRgb(150, 46, 52), qRgb(255, 98, 98), "power_released.png", "power_pressed.png"},
+                {qRgb(38, 122, 72), qRgb(86, 222, 124), "start_released.png", "start_pressed.png"},
+                {qRgb(44, 82, 162), qRgb(104, 164, 255), "level_released.png", "level_pressed.png"}}},
+        {artgen::Look::HighContrast, "high-contrast",
+            {{qRgb(110, 0, 0), qRgb(255, 60, 60), "power_released.png", "power_pressed.png"},
+                {qRgb(0, 100, 0), qRgb(60, 255, 60), "start_released.png", "start_pressed.png"},
+                {qRgb(0, 0, 140), qRgb(100, 160, 255), "level_released.png", "level_pressed.png"}}},
+    };
+    for (const ThemeFolder &theme : Themes) {
+        QDir folder(dir);
+        if (!folder.mkpath(QLatin1String(theme.folder)) || !folder.cd(QLatin1String(theme.folder))) {
+            std::fprintf(
+                stderr, "tavix-artgen: cannot make %s\n", qPrintable(dir.filePath(QLatin1String(theme.folder))));
+            return 1;
+        }
+        for (const int scale : {1, 2, 3}) {
+            const QImage lit = artgen::drawFlatBoard(theme.look, true, scale);
+            const QImage unlit = artgen::drawFlatBoard(theme.look, false, scale);
+            for (const PadName &pad : Pads) {
+                ok = write(folder, pad.lit, scale, artgen::padPicture(lit, pad.pad, scale)) && ok;
+                ok = write(folder, pad.unlit, scale, artgen::padPicture(unlit, pad.pad, scale)) && ok;
+            }
+            for (const ButtonName &button : theme.buttons) {
+                ok = write(folder, button.releasedName, scale,
+                         artgen::drawFlatJewel(theme.look, button.released, scale)) &&
+                    ok;
+                ok = write(
+                         folder, button.pressedName, scale, artgen::drawFlatJewel(theme.look, button.pressed, scale)) &&
+                    ok;
+            }
+            for (const int size : {32, 16}) {
+                const QImage cursor = artgen::recolouredCursor(theme.look, artgen::drawLinkCursor(size, scale));
+                ok = write(folder, size == 32 ? "cursor32.png" : "cursor16.png", scale, cursor) && ok;
+            }
+        }
+    }
+
     // The desktop's icons; the window uses the sizes 16 and 32 too.
     QDir icons(dir);
     if (!icons.mkpath(QStringLiteral("icons")) || !icons.cd(QStringLiteral("icons"))) {
@@ -105,7 +153,7 @@ int main(int argc, char **argv)
     for (const int size : {16, 22, 24, 32})
         ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawBoardIcon(size)) && ok;
     for (const int size : {48, 64, 128, 256, 512})
-        ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawVectorIcon(size)) && ok;
+        ok = write(icons, qPrintable(QStringLiteral("%1.png").arg(size)), artgen::drawBoardMiniature(size)) && ok;
     ok = writeFile(icons, "scalable.svg", artgen::vectorIconSvg()) && ok;
     return ok ? 0 : 1;
 }

@@ -3,8 +3,6 @@
 #include "vectoricon.h"
 
 #include <QColor>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
@@ -17,8 +15,8 @@ namespace {
 
 constexpr double Design = 512.0;
 
-// The board's 369 pixels map onto the design with a margin of 8 on each side.
-constexpr double Margin = 8.0;
+// The board's 369 pixels fill the design, as they fill the miniature (miniature.h).
+constexpr double Margin = 0.0;
 constexpr double Scale = (Design - 2 * Margin) / 369.0;
 
 double at(double boardPixel) { return Margin + boardPixel * Scale; }
@@ -84,32 +82,54 @@ QPainterPath disc(QPointF centre, double radius)
     return path;
 }
 
+QPainterPath rectangle(QPointF topLeft, QPointF bottomRight)
+{
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(at(topLeft.x() + 0.5), at(topLeft.y() + 0.5)),
+        QPointF(at(bottomRight.x() + 0.5), at(bottomRight.y() + 0.5))));
+    return path;
+}
+
+// The classic board as the miniature shows it, in flat shapes: the dark outline, the chrome,
+// the lit faces in the mean colours of their chequers, the hub plate with its pressed jewels and
+// the link's plate.
 std::vector<Shape> shapes()
 {
     std::vector<Shape> list;
-    // The frame: the octagon with legs of 114 pixels, chrome lit from the upper left.
-    list.push_back({.path = octagon(184.5, 114.0),
-        .fill = QColor(236, 238, 244),
-        .fillTo = QColor(128, 131, 140),
-        .from = QPointF(at(60), at(60)),
-        .to = QPointF(at(330), at(330)),
-        .stroke = QColor(0, 0, 0),
-        .strokeWidth = 10.0});
+    // The outline, six board pixels wide, and the chrome inside it, lit from the upper left.
+    list.push_back({.path = octagon(184.5, 114.0), .fill = QColor(28, 28, 30)});
+    list.push_back({.path = octagon(178.5, 114.0 - 6.0 * (std::sqrt(2.0) - 1.0)),
+        .fill = QColor(186, 189, 197),
+        .fillTo = QColor(100, 102, 108),
+        .from = QPointF(at(40), at(40)),
+        .to = QPointF(at(330), at(330))});
     // The gleam along the upper-left diagonal side.
-    list.push_back({.path = line(QPointF(at(8), at(114)), QPointF(at(114), at(8))),
-        .stroke = QColor(255, 255, 255),
-        .strokeWidth = 7.0});
+    list.push_back({.path = line(QPointF(at(10), at(116)), QPointF(at(116), at(10))),
+        .stroke = QColor(236, 238, 242),
+        .strokeWidth = 3.0});
+    // The cross bars, in the shade of the rims on either side.
+    list.push_back({.path = rectangle({164.5, 6}, {204.5, 362}),
+        .fill = QColor(205, 208, 215),
+        .fillTo = QColor(100, 102, 108),
+        .from = QPointF(at(166), 0),
+        .to = QPointF(at(203), 0)});
+    list.push_back({.path = rectangle({6, 164.5}, {362, 204.5}),
+        .fill = QColor(205, 208, 215),
+        .fillTo = QColor(100, 102, 108),
+        .from = QPointF(0, at(166)),
+        .to = QPointF(0, at(203))});
+    list.push_back({.path = rectangle({117.5, 344.5}, {250.5, 358.5}), .fill = QColor(222, 223, 228)});
 
-    // The faces: light at their upper-left corner, their own colour at the lower right, each in
-    // a dark ring.
+    // The lit faces, from the chequer's brighter tone at the upper left to its darker one, each
+    // in its recessed rim.
     struct Face {
         bool right, bottom;
         QColor light, body;
     };
-    for (const Face &face : {Face{false, false, QColor(255, 130, 120), QColor(214, 24, 24)},
-             Face{true, false, QColor(140, 168, 255), QColor(32, 64, 230)},
-             Face{false, true, QColor(140, 245, 130), QColor(22, 176, 34)},
-             Face{true, true, QColor(255, 250, 170), QColor(232, 206, 20)}}) {
+    for (const Face &face : {Face{false, false, QColor(255, 120, 120), QColor(232, 56, 56)},
+             Face{true, false, QColor(150, 150, 255), QColor(78, 78, 224)},
+             Face{false, true, QColor(40, 240, 40), QColor(4, 190, 4)},
+             Face{true, true, QColor(242, 242, 40), QColor(190, 190, 4)}}) {
         const QPolygonF outline = quarterPolygon(
             {{125, 24.5}, {164.5, 24.5}, {164.5, 124}, {124, 164.5}, {24.5, 164.5}, {24.5, 125}, {125, 24.5}},
             face.right, face.bottom);
@@ -118,27 +138,27 @@ std::vector<Shape> shapes()
             .fillTo = face.body,
             .from = QPointF(at(face.right ? 204 : 24), at(face.bottom ? 204 : 24)),
             .to = QPointF(at(face.right ? 300 : 120), at(face.bottom ? 300 : 120)),
-            .stroke = QColor(52, 54, 60),
-            .strokeWidth = 8.0});
+            .stroke = QColor(72, 74, 80),
+            .strokeWidth = 6.0});
     }
 
     // The hub: the board's dark plate (42.5 to its sides, 64.5 along both axes to its diagonals)
     // in a light bezel.
     list.push_back({.path = octagon(42.5, 20.5),
-        .fill = QColor(70, 72, 80),
-        .fillTo = QColor(38, 40, 46),
+        .fill = QColor(58, 59, 64),
+        .fillTo = QColor(40, 41, 46),
         .from = QPointF(at(150), at(150)),
         .to = QPointF(at(220), at(220)),
-        .stroke = QColor(210, 212, 218),
-        .strokeWidth = 5.0});
+        .stroke = QColor(84, 86, 92),
+        .strokeWidth = 8.0});
 
-    // The three jewels: Power, Start and Level.
-    for (const auto &[row, colour] : {std::pair{164.0, QColor(200, 16, 16)}, std::pair{184.0, QColor(16, 180, 16)},
-             std::pair{204.0, QColor(30, 60, 235)}}) {
+    // The three jewels, pressed: Power, Start and Level.
+    for (const auto &[row, colour] : {std::pair{164.0, QColor(255, 0, 0)}, std::pair{184.0, QColor(0, 255, 0)},
+             std::pair{204.0, QColor(0, 0, 255)}}) {
         list.push_back({.path = disc(QPointF(at(208.0), at(row)), 7.0 * Scale),
             .fill = colour,
             .stroke = QColor(0, 0, 0),
-            .strokeWidth = 2.5});
+            .strokeWidth = 2.0});
     }
     return list;
 }
@@ -163,33 +183,6 @@ QString svgPath(const QPainterPath &path)
 }
 
 } // namespace
-
-QImage drawVectorIcon(int size)
-{
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / Design, size / Design);
-    for (const Shape &shape : shapes()) {
-        if (shape.fillTo.isValid()) {
-            QLinearGradient gradient(shape.from, shape.to);
-            gradient.setColorAt(0.0, shape.fill);
-            gradient.setColorAt(1.0, shape.fillTo);
-            painter.setBrush(gradient);
-        } else if (shape.fill.isValid()) {
-            painter.setBrush(shape.fill);
-        } else {
-            painter.setBrush(Qt::NoBrush);
-        }
-        if (shape.strokeWidth > 0.0)
-            painter.setPen(QPen(shape.stroke, shape.strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        else
-            painter.setPen(Qt::NoPen);
-        painter.drawPath(shape.path);
-    }
-    return image;
-}
 
 QByteArray vectorIconSvg()
 {

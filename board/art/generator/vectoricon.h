@@ -3,14 +3,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 
 namespace artgen {
 
-// The board icon for large sizes, drawn from one description in a 512 x 512 design: the
-// black-outlined chrome octagon, the four pads in their quarters, the dark hub with the three
-// jewels; transparent outside the octagon. The same shapes make the PNG at any size and the SVG.
-QImage drawVectorIcon(int size);
+// The scalable board icon, drawn from one description in a 512 x 512 design: the classic board
+// in flat shapes, as close to its miniature (miniature.h) as flat shapes come: the dark-outlined
+// chrome octagon, the four lit faces in their quarters, the dark hub with the three jewels, the
+// link's plate; transparent outside the octagon.
 QByteArray vectorIconSvg();
 
 } // namespace artgen

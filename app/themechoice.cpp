@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/themechoice.h"
+
+#include "app/echo.h"
+#include "app/settingsfile.h"
+#include "board/art/theme.h"
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+
+namespace app {
+
+std::optional<int> chooseTheme(
+    const Options &options, const std::string &settings, const art::Theme *&theme, std::ostream &out, std::ostream &err)
+{
+    if (options.action == Options::Action::ListThemes) {
+        std::size_t width = 0;
+        for (const art::Theme &t : art::themes()) width = std::max(width, t.name.size());
+        for (const art::Theme &t : art::themes())
+            out << t.name << std::string(width + 2 - t.name.size(), ' ') << t.summary << "\n";
+        out.flush();
+        return out ? 0 : 1;
+    }
+    std::string name = options.theme;
+    std::string origin;
+    if (name.empty()) {
+        // The sound's choice reads the file as well unless the command line chose the sound, and
+        // then says why a file is not read: said here only when it is not said there.
+        std::ostringstream unsaid;
+        const bool soundReads = options.soundFont.empty() && options.midiPort.empty();
+        name = readSettings(settings, soundReads ? unsaid : err).theme;
+        if (!name.empty()) origin = ", chosen by the setting theme in " + echo(settings);
+    }
+    if (name.empty()) {
+        theme = &art::classicTheme();
+        return std::nullopt;
+    }
+    theme = art::findTheme(name);
+    if (!theme) {
+        err << "tavix: there is no theme '" << echo(name) << "'" << origin << " (tavix --list-themes lists them)\n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's choice of the board's look, settled before any window or sound exists, so that a
+// theme the program does not have ends it before the board is shown, as a missing soundfont does.
+#pragma once
+
+#include "app/options.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace art {
+struct Theme;
+}
+
+namespace app {
+
+// Answers --list-themes (one line a theme on `out`, status 0), or sets `theme` to what the player
+// chose: --theme first, then the key `theme` of the group [board] in `settings`, else the
+// default (nothing). A name no theme has writes one line "tavix: ..." on `err` and gives status 1.
+std::optional<int> chooseTheme(const Options &options, const std::string &settings, const art::Theme *&theme,
+    std::ostream &out, std::ostream &err);
+
+} // namespace app

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's choice of theme at start-up: the command line first, then the settings file, and
+// a theme the program does not have refused in one line, before any window exists.
+#include "app/options.h"
+#include "app/themechoice.h"
+#include "board/art/theme.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class ThemeChoice : public ::testing::Test {
+protected:
+    ThemeChoice() { std::filesystem::create_directories(m_dir); }
+    ~ThemeChoice() override { std::filesystem::remove_all(m_dir); }
+    std::string settings(const char *text)
+    {
+        if (text) std::ofstream(m_file) << text;
+        return m_file.string();
+    }
+    const std::filesystem::path m_dir =
+        std::filesystem::temp_directory_path() / ("tavix-themes-" + std::to_string(::getpid()));
+    const std::filesystem::path m_file = m_dir / "tavix.conf";
+};
+
+TEST_F(ThemeChoice, TheCommandLineComesFirstThenTheSettingThenClassic)
+{
+    struct Case {
+        const char *name;
+        const char *option; // --theme
+        const char *file; // the settings file; nullptr: there is none
+        const char *expect; // the theme chosen; nullptr: refused
+        const char *error; // the line on stderr
+    };
+    const Case cases[] = {
+        {"nothing chosen", "", nullptr, "classic", ""},
+        {"the option", "modern", nullptr, "modern", ""},
+        {"the setting", "", "[board]\ntheme=high-contrast\n", "high-contrast", ""},
+        {"the setting with spaces", "", "[board]\ntheme = modern \n", "modern", ""},
+        {"the option over the setting", "classic", "[board]\ntheme=modern\n", "classic", ""},
+        {"the option over a wrong setting", "modern", "[board]\ntheme=chrome\n", "modern", ""},
+        {"a setting in another group", "", "[sound]\ntheme=modern\n", "classic", ""},
+        {"an empty setting", "", "[board]\ntheme=\n", "classic", ""},
+        {"an unknown option", "Modern", nullptr, nullptr,
+            "tavix: there is no theme 'Modern' (tavix --list-themes lists them)\n"},
+        {"an unknown setting", "", "[board]\ntheme=dark\n", nullptr,
+            "there is no theme 'dark', chosen by the setting theme in "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_file);
+        app::Options options;
+        options.theme = c.option;
+        const art::Theme *theme = nullptr;
+        std::ostringstream out, err;
+        const auto status = app::chooseTheme(options, settings(c.file), theme, out, err);
+        EXPECT_EQ(out.str(), "");
+        if (c.expect) {
+            EXPECT_FALSE(status.has_value());
+            ASSERT_NE(theme, nullptr);
+            EXPECT_EQ(theme->name, c.expect);
+            EXPECT_EQ(err.str(), "");
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+            EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << "one line";
+        }
+    }
+}
+
+// A name from outside is repeated on one line; a settings file that cannot be read is said once,
+// here when the sound is chosen on the command line (and the sound's choice reads no file), else
+// by the sound's choice.
+TEST_F(ThemeChoice, SaysWhatIsWrongOnceAndOnOneLine)
+{
+    const art::Theme *theme = nullptr;
+    std::ostringstream out, err;
+    app::Options options;
+    options.theme = "dark\nred";
+    EXPECT_EQ(app::chooseTheme(options, settings(nullptr), theme, out, err), 1);
+    EXPECT_EQ(err.str(), "tavix: there is no theme 'dark?red' (tavix --list-themes lists them)\n");
+
+    const std::string folder = m_dir.string(); // a settings "file" that is a folder
+    for (const bool soundChosen : {false, true}) {
+        SCOPED_TRACE(soundChosen ? "--soundfont given" : "nothing chosen");
+        app::Options o;
+        if (soundChosen) o.soundFont = "x.sf2";
+        std::ostringstream said;
+        EXPECT_FALSE(app::chooseTheme(o, folder, theme, out, said).has_value());
+        EXPECT_EQ(theme, &art::classicTheme());
+        EXPECT_EQ(said.str().find("ignoring the settings file") != std::string::npos, soundChosen) << said.str();
+    }
+}
+
+TEST_F(ThemeChoice, ListThemesNamesEveryThemeOnALineOfItsOwn)
+{
+    const char *argv[] = {"tavix", "--list-themes", "--theme", "bogus"}; // the list ends the reading
+    app::Options options;
+    std::ostringstream out, err;
+    ASSERT_FALSE(app::handleCommandLine(4, argv, options, out, err).has_value());
+    const art::Theme *theme = nullptr;
+    EXPECT_EQ(app::chooseTheme(options, settings("[board]\ntheme=bogus\n"), theme, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::string line;
+    std::vector<std::string> names;
+    while (std::getline(lines, line)) names.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"classic", "modern", "high-contrast"}));
+}
+
+TEST(Themes, NamesFindTheirThemeAndTheDefaultIsClassic)
+{
+    EXPECT_EQ(art::classicTheme().name, "classic");
+    EXPECT_EQ(&art::themes().front(), &art::classicTheme());
+    for (const art::Theme &theme : art::themes()) EXPECT_EQ(art::findTheme(theme.name), &theme);
+    EXPECT_EQ(art::findTheme(""), nullptr);
+    EXPECT_EQ(art::findTheme("high contrast"), nullptr);
+    // Classic keeps the board's designed look: its 1-bit edge and the desktop's shadow colour.
+    EXPECT_FALSE(art::classicTheme().softOutline);
+    EXPECT_FALSE(art::classicTheme().shadowColour.has_value());
+}
+
+} // namespace
