@@ -30,8 +30,8 @@ SoundFailure failure(
 }
 
 // The chosen output, opened when the board loads; when it does not open, why is said in terms
-// of what the player can change. The synthesizer loads its soundfont before it touches any
-// audio, so when loading the soundfont alone fails too, the soundfont is the cause.
+// of what the player can change. When loading the soundfont alone fails too, the soundfont is
+// the cause, whatever became of the audio.
 midi::DeviceOpener withReasons(midi::DeviceOpener opener, midi::OutputChoice choice, std::string settings)
 {
     return [opener = std::move(opener), choice = std::move(choice), settings = std::move(settings)](
@@ -45,7 +45,8 @@ midi::DeviceOpener withReasons(midi::DeviceOpener opener, midi::OutputChoice cho
             const auto candidates =
                 choice.soundFont.empty() ? midi::defaultSoundFontCandidates() : std::vector{choice.soundFont};
             std::string soundFontWhyNot;
-            if (!midi::SynthEngine::open(candidates, soundFontWhyNot)) {
+            // Any rate: only rendering depends on it.
+            if (!midi::SynthEngine::open(candidates, 48000, soundFontWhyNot)) {
                 kind = SoundFailure::Kind::SoundFont;
                 whyNot = soundFontWhyNot;
                 if (!choice.soundFontOrigin.empty()) whyNot += "; " + choice.soundFontOrigin;

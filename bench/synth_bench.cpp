@@ -14,11 +14,9 @@
 //                                and return from main; the parent times the process's end
 
 #include "bench/onsetrecorder.h"
-#include "platform/midi/audiostream.h"
 #include "platform/midi/synthdevice.h"
 #include "platform/midi/synthengine.h"
 
-#include <SDL.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -203,9 +201,7 @@ int measure(const char *self)
         auto probe = openOrDie();
         std::printf("Tavix synth bench: FluidSynth %s, played through %s\n", fluid_version_str(), probe->outputName());
     }
-    midi::waitForAudioRelease(10s);
-    std::printf("(%d Hz, stream stops after %d ms of silence)\n\n", midi::SynthEngine::sampleRate,
-        int(midi::SynthDeviceOptions{}.idleTime.count()));
+    std::printf("(stream stops after %d ms of silence)\n\n", int(midi::SynthDeviceOptions{}.idleTime.count()));
 
     // Open time, first and then again; and how long the background close takes.
     const double rssBefore = residentMb();
@@ -217,7 +213,6 @@ int measure(const char *self)
         play(*device, pad[i % 4], 200ms);
         device.reset();
         const auto start = Clock::now();
-        midi::waitForAudioRelease(10s);
         releases.push_back(msBetween(start, Clock::now()));
     }
 
@@ -242,7 +237,6 @@ int measure(const char *self)
     }
     const double playCpu = (cpuSeconds() - cpu) / (msBetween(start, Clock::now()) / 1000);
     device.reset();
-    midi::waitForAudioRelease(10s);
 
     // Latency, recorded from the monitor. Notes 1.2 s apart keep the stream open (the previous
     // tail has died away by then); the others each follow a closed, idle stream.
@@ -295,7 +289,6 @@ int measure(const char *self)
     start = Clock::now();
     device.reset();
     const double destructorMs = msBetween(start, Clock::now());
-    midi::waitForAudioRelease(10s);
 
     std::vector<double> exitDestructor, exitTotal;
     int unclean = 0;

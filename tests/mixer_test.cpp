@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 using midi::NoteMixer;
 using midi::StreamPlayer;
 
-constexpr std::int64_t block = midi::NoteSource::blockFrames;
+constexpr std::int64_t block = midi::NoteSource::BlockFrames;
 
 std::uint32_t on(int key, int channel = 0) { return 0x7F0090u | unsigned(key) << 8 | unsigned(channel); }
 std::uint32_t off(int key, int channel = 0) { return 0x80u | unsigned(key) << 8 | unsigned(channel); }
@@ -42,8 +42,8 @@ protected:
     void SetUp() override
     {
         std::string whyNot;
-        m_live = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), whyNot);
-        m_rendering = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), whyNot);
+        m_live = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, whyNot);
+        m_rendering = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, whyNot);
         ASSERT_TRUE(m_live && m_rendering) << whyNot;
     }
 
@@ -138,10 +138,11 @@ TEST_F(MixedNotes, AStretchMixedAgainIsTheSameAsBefore)
 
 // ---- The stream player on a fake server ----
 
-// Each key's held note is a constant level of key / 1000; its release is half that for 441
-// frames, then silence.
+// Each key's held note is a constant level of key / 1000; its release is half that for
+// `releaseFrames` (441 unless a test wants a longer tail), then silence.
 class LevelNotes final : public midi::NoteSource {
 public:
+    int sampleRate() const override { return 44100; }
     std::shared_ptr<const midi::NoteAudio> held(const midi::NoteKey &note, std::int64_t frames) override
     {
         auto audio = std::make_shared<midi::NoteAudio>();
@@ -152,14 +153,15 @@ public:
     {
         auto audio = std::make_shared<midi::NoteAudio>();
         audio->first = heldFrames;
-        audio->frames.assign(441 * 2, float(note.key) / 2000);
+        audio->frames.assign(std::size_t(releaseFrames) * 2, float(note.key) / 2000);
         audio->whole = true;
         return audio;
     }
+    std::int64_t releaseFrames = 441;
 };
 
 // A server's queue: what was written where, what has played, and the calls it got.
-class FakeServer final : public midi::ServerStream {
+class FakeServer final : public midi::OutputStream {
 public:
     std::int64_t playingFrame() override { return playing; }
     void write(std::int64_t at, const float *frames, int count) override
@@ -316,6 +318,36 @@ TEST_F(Player, SilenceRewritesWhatIsQueuedAsSilence)
     const std::int64_t first = m_server.playing + timing.marginFrames;
     EXPECT_FLOAT_EQ(m_server.level(first - 1), 0.040f);
     for (std::int64_t frame = first; frame < m_server.end; ++frame) ASSERT_EQ(m_server.level(frame), 0.0f) << frame;
+}
+
+TEST_F(Player, AfterAStallWhatWasDueMeanwhileIsDroppedAndTheStreamPlaysOn)
+{
+    // After the program was stopped (SIGSTOP, a suspended laptop), no note's tail plays late,
+    // and running dry while playing is not the end of a drain: the stream stays uncorked.
+    m_notes.releaseFrames = 44100;
+    m_player.streamReady(m_now);
+    play(on(40));
+    advance(100ms);
+    play(off(40)); // a tail of a second, of which the queue holds the first 100 ms
+    // Stopped for 10 s: the server plays everything queued, runs dry and says so; it may also
+    // ask for more before the program hears of the underflow.
+    m_now += 10s;
+    m_server.playing = m_server.end;
+    const std::int64_t resumed = m_server.end;
+    m_player.underflow(m_now);
+    EXPECT_FALSE(m_server.corked);
+    ASSERT_EQ(m_player.state(), StreamPlayer::State::Playing);
+    m_player.writable(timing.queuedFrames, m_now);
+    // The tail was due 10 s ago, and the silence since counts as idle: nothing more is queued.
+    for (std::int64_t frame = resumed; frame < m_server.end; ++frame)
+        ASSERT_EQ(m_server.level(frame), 0.0f)
+            << "the tail plays late, " << frame - resumed << " frames after the stall";
+
+    // The next note is heard at once, at its own level.
+    play(on(43));
+    EXPECT_FALSE(m_server.corked);
+    EXPECT_FLOAT_EQ(m_server.level(resumed + timing.marginFrames), 0.043f);
+    EXPECT_FLOAT_EQ(m_server.level(m_server.end - 1), 0.043f);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(SoundFontChoice, AWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable
         const std::string path = write("ok.sf2", soundFont(c.make));
         EXPECT_EQ(midi::soundFontProblem(path), "") << c.name;
         std::string whyNot;
-        EXPECT_TRUE(midi::SynthEngine::open({path}, whyNot)) << c.name << ": what passes, FluidSynth loads: " << whyNot;
+        EXPECT_TRUE(midi::SynthEngine::open({path}, 44100, whyNot)) << c.name << ": what passes, FluidSynth loads: " << whyNot;
     }
     if (std::filesystem::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
         EXPECT_EQ(midi::soundFontProblem("/usr/share/sounds/sf2/FluidR3_GM.sf2"), "");
@@ -222,9 +222,10 @@ TEST_F(SoundFontChoice, TheOutputPlaysTheChosenFileOrNothing)
 TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
 {
     using Kind = app::SoundFailure::Kind;
-    // No sound server and no sound card.
+    // No sound server and no sound card: ALSA's default device is a card that cannot exist.
     ::setenv("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server", 1);
-    ::setenv("SDL_AUDIODRIVER", "tavix-no-such-driver", 1);
+    const std::string alsaConfig = write("asound.conf", "pcm.!default { type hw card 99 }\n");
+    ::setenv("ALSA_CONFIG_PATH", alsaConfig.c_str(), 1);
     const std::string broken = write("broken.sf2", soundFont(with([](Make &m) { m.firstBag = 5; })));
     const std::string whole = write("whole.sf2", soundFont({}));
     const std::string settings = write("tavix.conf", "[sound]\nsoundfont=broken.sf2\n");
@@ -256,7 +257,7 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
     }
     midi::setDefaultOutput({});
     ::unsetenv("PULSE_SERVER");
-    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("ALSA_CONFIG_PATH");
 }
 
 // The manual page and the README name the soundfonts the program tries, in its order (the manual

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real MIDI output without a sound device: the synthesizer rendered offline (pitch, level,
-// note-off, silence, soundfont search), and the sound stream on SDL's dummy driver (idle close,
-// reopen, no rendering after close, failing opens).
+// note-off, silence, soundfont search), and the device played through ALSA with no sound server
+// reachable (idle, waking, failing opens).
 
-#include "platform/midi/audiostream.h"
 #include "platform/midi/soundfont.h"
 #include "platform/midi/synthdevice.h"
 #include "platform/midi/synthengine.h"
@@ -18,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,9 +31,10 @@ namespace {
 using namespace std::chrono_literals;
 using midi::SynthEngine;
 
-constexpr int rate = SynthEngine::sampleRate;
+// The rate of PulseAudio's default; PipeWire's graph runs at 48 kHz.
+constexpr int Rate = 44100;
 // One step of 16-bit output: anything quieter is silence to every listener.
-constexpr float inaudible = 1.0f / 32768;
+constexpr float Inaudible = 1.0f / 32768;
 
 std::uint32_t noteOn(int note, int channel = 1)
 {
@@ -42,10 +43,10 @@ std::uint32_t noteOn(int note, int channel = 1)
 
 std::uint32_t noteOff(int note, int channel = 1) { return unsigned(note) << 8 | (0x80u + unsigned(channel - 1)); }
 
-// Interleaved stereo, rendered in the stream's buffer size as the audio callback does.
+// Interleaved stereo, rendered in blocks as the note cache does.
 std::vector<float> renderStereo(SynthEngine &engine, double seconds)
 {
-    const int frames = int(seconds * rate);
+    const int frames = int(seconds * engine.sampleRate());
     std::vector<float> out(2 * std::size_t(frames));
     for (int done = 0; done < frames; done += 256) engine.render(out.data() + 2 * done, std::min(256, frames - done));
     return out;
@@ -76,7 +77,7 @@ double rms(const std::vector<float> &samples)
 // (McLeod): the first lag whose peak comes within 90 % of the highest peak is the period. The
 // strongest spectral line is often the second harmonic, and the fundamental of a low piano note
 // can be weak; the waveform's period stays that of the fundamental all the same.
-double fundamental(const std::vector<float> &x, double lowestHz, double highestHz)
+double fundamental(const std::vector<float> &x, double lowestHz, double highestHz, int rate = Rate)
 {
     const auto shortest = std::size_t(rate / highestHz);
     const auto longest = std::size_t(rate / lowestHz);
@@ -102,15 +103,15 @@ double fundamental(const std::vector<float> &x, double lowestHz, double highestH
     return 0;
 }
 
-std::vector<float> slice(const std::vector<float> &x, double fromSeconds, double toSeconds)
+std::vector<float> slice(const std::vector<float> &x, double fromSeconds, double toSeconds, int rate)
 {
     return {x.begin() + std::ptrdiff_t(fromSeconds * rate), x.begin() + std::ptrdiff_t(toSeconds * rate)};
 }
 
-std::unique_ptr<SynthEngine> openDefaultEngine()
+std::unique_ptr<SynthEngine> openDefaultEngine(int rate = Rate)
 {
     std::string whyNot;
-    auto engine = SynthEngine::open(midi::defaultSoundFontCandidates(), whyNot);
+    auto engine = SynthEngine::open(midi::defaultSoundFontCandidates(), rate, whyNot);
     // The project's setup installs fluid-soundfont-gm; without it this must fail, not skip.
     EXPECT_TRUE(engine) << whyNot;
     return engine;
@@ -155,30 +156,37 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
 struct PadNote {
     int note;
     double hz;
+    int rate;
 };
 
-void PrintTo(const PadNote &pad, std::ostream *out) { *out << "note " << pad.note << " (" << pad.hz << " Hz)"; }
+void PrintTo(const PadNote &pad, std::ostream *out)
+{
+    *out << "note " << pad.note << " (" << pad.hz << " Hz) at " << pad.rate << " Hz";
+}
 
 class SynthPitch : public ::testing::TestWithParam<PadNote> { };
 
 TEST_P(SynthPitch, SoundsAtItsPitchAudiblyAndUnclipped)
 {
-    auto engine = openDefaultEngine();
+    // Rendered at the output's rate, heard at that rate: a synthesizer left at another rate
+    // would play every note out of tune.
+    const PadNote pad = GetParam();
+    auto engine = openDefaultEngine(pad.rate);
     ASSERT_TRUE(engine);
-    engine->shortMessage(noteOn(GetParam().note));
+    engine->shortMessage(noteOn(pad.note));
     const auto sound = renderStereo(*engine, 0.5);
 
-    const double hz = fundamental(slice(mono(sound), 0.1, 0.5), 30, 400);
-    EXPECT_NEAR(hz / GetParam().hz, 1.0, 0.02) << "heard " << hz << " Hz";
+    const double hz = fundamental(slice(mono(sound), 0.1, 0.5, pad.rate), 30, 400, pad.rate);
+    EXPECT_NEAR(hz / pad.hz, 1.0, 0.02) << "heard " << hz << " Hz";
     // Clearly audible at normal volume (louder than -12 dBFS), and below full scale.
     EXPECT_GT(peak(sound), 0.25f);
     EXPECT_LT(peak(sound), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameNotes, SynthPitch,
-    ::testing::Values(
-        PadNote{26, 36.71}, PadNote{36, 65.41}, PadNote{40, 82.41}, PadNote{43, 98.00}, PadNote{48, 130.81}),
-    [](const auto &row) { return "note" + std::to_string(row.param.note); });
+    ::testing::Values(PadNote{26, 36.71, 44100}, PadNote{36, 65.41, 44100}, PadNote{40, 82.41, 44100},
+        PadNote{43, 98.00, 44100}, PadNote{48, 130.81, 44100}, PadNote{26, 36.71, 48000}, PadNote{48, 130.81, 48000}),
+    [](const auto &row) { return "note" + std::to_string(row.param.note) + "at" + std::to_string(row.param.rate); });
 
 TEST(SynthLevel, AllGameNotesAtOnceStayBelowFullScale)
 {
@@ -201,7 +209,7 @@ TEST(SynthNotes, NoteOffEndsOnlyItsKeyAndLeavesSilenceAfterTheTail)
     renderStereo(*alone, 0.3);
     ASSERT_GT(peak(before), 0.25f);
 
-    // Once C2's release and reverb have died away, what sounds is C3 alone, sample for sample.
+    // Once C2's release has died away, what sounds is C3 alone, sample for sample.
     both->shortMessage(noteOff(36));
     renderStereo(*both, 2.0);
     renderStereo(*alone, 2.0);
@@ -215,7 +223,7 @@ TEST(SynthNotes, NoteOffEndsOnlyItsKeyAndLeavesSilenceAfterTheTail)
 
     both->shortMessage(noteOff(48));
     renderStereo(*both, 2.0);
-    EXPECT_LT(peak(renderStereo(*both, 0.3)), inaudible);
+    EXPECT_LT(peak(renderStereo(*both, 0.3)), Inaudible);
 }
 
 TEST(SynthNotes, SilenceEndsEveryVoiceAtOnce)
@@ -224,14 +232,23 @@ TEST(SynthNotes, SilenceEndsEveryVoiceAtOnce)
     ASSERT_TRUE(engine);
     for (int note : {26, 36, 40, 43, 48}) engine->shortMessage(noteOn(note));
     engine->shortMessage(noteOn(60, 2));
+    engine->shortMessage(noteOn(38, 10)); // the drum kit, loaded when channel 10 is first used
     renderStereo(*engine, 0.3);
     ASSERT_GT(engine->activeVoiceCount(), 0);
 
     engine->silence();
-    renderStereo(*engine, 256.0 / rate);
+    renderStereo(*engine, 256.0 / Rate);
     EXPECT_EQ(engine->activeVoiceCount(), 0);
-    renderStereo(*engine, 2.0); // the reverb's tail
-    EXPECT_LT(peak(renderStereo(*engine, 0.3)), inaudible);
+    EXPECT_LT(peak(renderStereo(*engine, 0.3)), Inaudible);
+}
+
+TEST(SynthNotes, TheDrumChannelPlaysTheDrumKit)
+{
+    // Only the piano is loaded at first; channel 10 still sounds its kit, as on a GM device.
+    auto engine = openDefaultEngine();
+    ASSERT_TRUE(engine);
+    engine->shortMessage(noteOn(38, 10)); // acoustic snare
+    EXPECT_GT(peak(renderStereo(*engine, 0.3)), 0.1f);
 }
 
 // ---- Finding the soundfont ----
@@ -295,7 +312,7 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
         SCOPED_TRACE(::testing::PrintToString(c.candidates));
         std::string whyNot;
         testing::internal::CaptureStderr();
-        const auto engine = SynthEngine::open(c.candidates, whyNot);
+        const auto engine = SynthEngine::open(c.candidates, Rate, whyNot);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         if (c.opened.empty()) {
             EXPECT_FALSE(engine);
@@ -308,134 +325,90 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
     }
 }
 
-TEST_F(SoundFontSearch, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
-{
-    // A working (dummy) audio driver: only the soundfont can make this fail.
-    ASSERT_TRUE(midi::waitForAudioRelease(5s));
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    std::string whyNot;
-    midi::SynthDeviceOptions options;
-    options.soundFonts = {path("missing.sf2")};
-    EXPECT_FALSE(midi::openSynthDeviceWith(options, whyNot));
-    EXPECT_EQ(whyNot, "no General MIDI soundfont found (looked in " + path("missing.sf2") + ")");
-}
+// ---- The device through ALSA, with no sound server reachable ----
 
-// ---- The sound stream on SDL's dummy driver ----
-
-class DummyAudio : public ::testing::Test {
+// The server's socket is one that cannot exist, so the device plays through the ALSA device the
+// test names, as on a machine with a sound card and no server.
+class NoServer : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(midi::waitForAudioRelease(5s)); }
-    void TearDown() override { EXPECT_TRUE(midi::waitForAudioRelease(5s)); }
-    ScopedEnv m_driver{"SDL_AUDIODRIVER", "dummy"};
+    midi::SynthDeviceOptions options(const std::string &alsaDevice, std::chrono::milliseconds idle = 2000ms)
+    {
+        midi::SynthDeviceOptions chosen;
+        chosen.alsaDevice = alsaDevice;
+        chosen.idleTime = idle;
+        return chosen;
+    }
+    ScopedEnv m_server{"PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server"};
 };
 
-TEST_F(DummyAudio, StreamClosesAfterSilenceAndReopensOnWake)
+TEST_F(NoServer, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
 {
-    std::atomic<int> calls{0};
-    std::atomic<bool> loud{true};
+    // A working device: only the soundfont can make this fail.
+    auto chosen = options("null");
+    chosen.soundFonts = {"/nonexistent/missing.sf2"};
     std::string whyNot;
-    auto stream = midi::AudioStream::open(
-        [&](float *out, int frames) {
-            ++calls;
-            std::fill_n(out, 2 * frames, loud ? 0.25f : 0.0f);
-        },
-        150ms, whyNot);
-    ASSERT_TRUE(stream) << whyNot;
-    EXPECT_TRUE(stream->isDeviceOpen());
-    ASSERT_TRUE(waitUntil([&] { return calls > 0; }, 2s));
-
-    // Sound keeps the device open well past the idle time.
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(stream->isDeviceOpen());
-
-    // Silence closes it, and a closed stream renders nothing.
-    loud = false;
-    ASSERT_TRUE(waitUntil([&] { return !stream->isDeviceOpen(); }, 3s));
-    std::this_thread::sleep_for(100ms);
-    const int closedCalls = calls;
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(calls, closedCalls);
-
-    // A wake opens it again and rendering resumes.
-    loud = true;
-    stream->wake();
-    EXPECT_TRUE(waitUntil([&] { return stream->isDeviceOpen() && calls > closedCalls; }, 2s));
+    EXPECT_FALSE(midi::openSynthDeviceWith(chosen, whyNot));
+    EXPECT_EQ(whyNot, "no General MIDI soundfont found (looked in /nonexistent/missing.sf2)");
 }
 
-TEST_F(DummyAudio, NothingIsRenderedOnceTheStreamIsDestroyed)
+TEST_F(NoServer, TheCardPlaysFromTheFirstNoteOnAndStopsAfterTheIdleTime)
 {
-    std::atomic<int> calls{0};
+    // What the card gets is written to a file (ALSA's file plugin), to be heard afterwards.
+    const auto file = std::filesystem::temp_directory_path() / ("tavix-alsa-" + std::to_string(getpid()) + ".raw");
     std::string whyNot;
-    auto stream = midi::AudioStream::open(
-        [&](float *out, int frames) {
-            ++calls;
-            std::fill_n(out, 2 * frames, 0.25f);
-        },
-        10s, whyNot);
-    ASSERT_TRUE(stream) << whyNot;
-    ASSERT_TRUE(waitUntil([&] { return calls > 2; }, 2s));
-    stream.reset(); // the device is still running while it closes in the background
-    const int atClose = calls;
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(calls, atClose);
-}
-
-TEST_F(DummyAudio, DeviceReopensItsStreamOnNoteOnAndClosesWhileNotesSound)
-{
-    midi::SynthDeviceOptions options;
-    options.idleTime = 100ms;
-    std::string whyNot;
-    auto device = midi::openSynthDeviceWith(options, whyNot);
+    auto device = midi::openSynthDeviceWith(options("file:'" + file.string() + "',raw", 100ms), whyNot);
     ASSERT_TRUE(device) << whyNot;
-    ASSERT_TRUE(waitUntil([&] { return !device->streamIsOpen(); }, 3s));
+    EXPECT_STREQ(device->outputName(), "ALSA");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(device->streamIsOpen()) << "playing before any note";
 
-    device->shortMessage(0x00002480); // a note-off alone plays nothing: the stream stays closed
+    device->shortMessage(0x00002480); // a note-off alone plays nothing
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(device->streamIsOpen());
 
     device->shortMessage(0x007F2490);
     EXPECT_TRUE(waitUntil([&] { return device->streamIsOpen(); }, 2s));
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(device->streamIsOpen()) << "closed while the note sounds";
-    // Closing while the note sounds and the audio thread renders it.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(device->streamIsOpen()) << "stopped while the note sounds";
+    device->shortMessage(0x00002480);
+    EXPECT_TRUE(waitUntil([&] { return !device->streamIsOpen(); }, 5s)) << "still playing long after the release";
+
+    // Struck again, then closed while it sounds.
+    device->shortMessage(0x007F2B90);
+    EXPECT_TRUE(waitUntil([&] { return device->streamIsOpen(); }, 2s));
     device.reset();
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(file);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    EXPECT_GT(peak(samples), 0.25f) << "the card got no note (" << samples.size() << " samples)";
 }
 
-TEST_F(DummyAudio, OpeningLeavesTheProgramsSignalHandlingAlone)
-{
-    // SDL's audio brings up its event subsystem, which would catch SIGINT and SIGTERM for itself
-    // and so keep the game from ending on them.
-    std::string whyNot;
-    auto device = midi::openSynthDevice(whyNot);
-    ASSERT_TRUE(device) << whyNot;
-    for (int signal : {SIGINT, SIGTERM}) {
-        struct sigaction action { };
-        sigaction(signal, nullptr, &action);
-        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
-    }
-}
-
-TEST_F(DummyAudio, OpenFailsQuietlyWithAReasonWhenNoAudioDriverWorks)
+TEST_F(NoServer, OpenFailsQuietlyWithAReasonNamingEveryOutputTried)
 {
     struct Case {
-        const char *driver;
-        const char *alsaDevice;
+        bool soundServer;
+        std::string reasonStart;
     };
-    // An unknown driver, and ALSA on a PCM that does not exist (libasound reports it on stderr
-    // unless its handler is replaced).
-    for (const Case c : {Case{"tavix-no-such-driver", nullptr}, Case{"alsa", "tavix_no_such_pcm"}}) {
-        SCOPED_TRACE(c.driver);
-        ScopedEnv driver("SDL_AUDIODRIVER", c.driver);
-        ScopedEnv alsaDevice("AUDIODEV", c.alsaDevice);
-        ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server");
+    // ALSA on a PCM that does not exist (libasound reports it on stderr unless its handler is
+    // replaced), after the server, or alone.
+    const Case cases[] = {
+        {true, "the sound server (PulseAudio or PipeWire) did not answer: "},
+        {false, "the sound card (ALSA) did not open: "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reasonStart);
+        auto chosen = options("tavix_no_such_pcm");
+        chosen.soundServer = c.soundServer;
         std::string whyNot;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(midi::openSynthDevice(whyNot));
+        EXPECT_FALSE(midi::openSynthDeviceWith(chosen, whyNot));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        // Every output tried is named, with its own reason.
-        const std::string card = "the sound card (through SDL audio) did not open: ";
-        EXPECT_EQ(whyNot.rfind("the sound server (PulseAudio or PipeWire) did not answer: ", 0), 0u) << whyNot;
-        ASSERT_NE(whyNot.find("; " + card), std::string::npos) << whyNot;
+        EXPECT_EQ(whyNot.rfind(c.reasonStart, 0), 0u) << whyNot;
+        const std::string card = "the sound card (ALSA) did not open: cannot open the ALSA device tavix_no_such_pcm: ";
+        ASSERT_NE(whyNot.find(card), std::string::npos) << whyNot;
         EXPECT_GT(whyNot.size(), whyNot.find(card) + card.size()) << whyNot;
         EXPECT_EQ(whyNot.find('\n'), std::string::npos);
     }

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/alsaerrors.h"
 #include "platform/midi/sequencer.h"
 
 #include <cerrno>
 
 namespace midi {
 namespace {
+
+void dropAlsaError(const char *, int, const char *, int, const char *, ...) { }
 
 class AlsaSequencer final : public Sequencer {
 public:
@@ -60,6 +61,8 @@ private:
 };
 
 } // namespace
+
+void muteAlsaErrors() { snd_lib_error_set_handler(&dropAlsaError); }
 
 std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot)
 {

@@ -69,8 +69,8 @@ bool NoteMixer::play(std::uint32_t message, std::int64_t frame)
 
 void NoteMixer::release(Note &note, std::int64_t frame)
 {
-    if (note.releaseAt != never) return;
-    const std::int64_t block = NoteSource::blockFrames;
+    if (note.releaseAt != Never) return;
+    const std::int64_t block = NoteSource::BlockFrames;
     const std::int64_t heldFrames = (frame - note.on + block - 1) / block * block;
     note.releaseAt = note.on + heldFrames;
     note.release = m_source.released(note.key, heldFrames);
@@ -110,7 +110,7 @@ std::int64_t NoteMixer::endOf(const Note &note)
 {
     if (note.release) return note.on + note.release->end();
     if (note.held && note.held->whole) return note.on + note.held->end();
-    return never;
+    return Never;
 }
 
 void NoteMixer::forget(std::int64_t before)
@@ -126,7 +126,7 @@ void NoteMixer::add(Note &note, float *out, std::int64_t from, int frames)
     if (note.on < heldEnd) {
         if (!note.held || (!note.held->whole && note.held->end() < heldEnd - note.on)) {
             // Twice what is needed now and a second more, so that a long hold renders seldom.
-            note.held = m_source.held(note.key, 2 * (heldEnd - note.on) + 44100);
+            note.held = m_source.held(note.key, 2 * (heldEnd - note.on) + m_source.sampleRate());
         }
         addFrames(*note.held, note.on, out, from, from, heldEnd);
     }
@@ -142,7 +142,7 @@ void NoteMixer::mix(float *out, std::int64_t from, int frames)
 
 std::int64_t NoteMixer::silentFrom() const
 {
-    std::int64_t end = beginning;
+    std::int64_t end = Beginning;
     for (const Note &note : m_notes) end = std::max(end, endOf(note));
     return end;
 }

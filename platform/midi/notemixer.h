@@ -21,8 +21,8 @@ namespace midi {
 // Events come in timeline order: one placed before an earlier event is moved to that event.
 class NoteMixer {
 public:
-    static constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
-    static constexpr std::int64_t beginning = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int64_t Beginning = std::numeric_limits<std::int64_t>::min();
 
     explicit NoteMixer(NoteSource &source);
 
@@ -48,8 +48,8 @@ public:
     // forgets the notes that ended before `from`.
     void mix(float *out, std::int64_t from, int frames);
 
-    // The first frame from which everything is silent: `never` while a note is held,
-    // `beginning` when there is no note at all.
+    // The first frame from which everything is silent: `Never` while a note is held,
+    // `Beginning` when there is no note at all.
     std::int64_t silentFrom() const;
     std::size_t noteCount() const { return m_notes.size(); }
     // The frame of the latest event so far.
@@ -59,7 +59,7 @@ private:
     struct Note {
         NoteKey key;
         std::int64_t on = 0;
-        std::int64_t releaseAt = never; // the note-off, moved onto the note's grid of blocks
+        std::int64_t releaseAt = Never; // the note-off, moved onto the note's grid of blocks
         std::shared_ptr<const NoteAudio> held;
         std::shared_ptr<const NoteAudio> release;
     };
@@ -72,7 +72,7 @@ private:
     NoteSource &m_source;
     std::vector<Note> m_notes;
     std::array<int, 16> m_programs{};
-    std::int64_t m_lastEvent = beginning;
+    std::int64_t m_lastEvent = Beginning;
 };
 
 } // namespace midi

@@ -34,12 +34,13 @@ class NoteSource {
 public:
     // A note's events take effect on this grid of frames from its note-on, as a synthesizer's
     // control rate does.
-    static constexpr std::int64_t blockFrames = 64;
+    static constexpr std::int64_t BlockFrames = 64;
 
     virtual ~NoteSource() = default;
+    virtual int sampleRate() const = 0;
     // The note held from its note-on, covering at least [0, frames) unless it ends sooner.
     virtual std::shared_ptr<const NoteAudio> held(const NoteKey &note, std::int64_t frames) = 0;
-    // The note released `heldFrames` (a multiple of blockFrames) after its note-on: its sound
+    // The note released `heldFrames` (a multiple of BlockFrames) after its note-on: its sound
     // from that frame to its end.
     virtual std::shared_ptr<const NoteAudio> released(const NoteKey &note, std::int64_t heldFrames) = 0;
 };

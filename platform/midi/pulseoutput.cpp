@@ -1,25 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/pulseoutput.h"
-
-#include "platform/midi/streamplayer.h"
+#include "platform/midi/soundoutput.h"
 
 #include <pulse/pulseaudio.h>
 
-#include <mutex>
-#include <sys/eventfd.h>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
+// The sound server's stream, through libpulse's threaded main loop (PipeWire's PulseAudio
+// service included). The stream shows in mixers as "Tavix" with the game's icon, in the role of
+// a game, and plays at the server's own rate.
 namespace midi {
 namespace {
 
 using Clock = StreamPlayer::Clock;
-constexpr int channels = 2;
-constexpr std::int64_t frameBytes = channels * sizeof(float);
+using std::chrono::microseconds;
+constexpr int Channels = 2;
+constexpr std::int64_t FrameBytes = Channels * sizeof(float);
+// About 400 ms queued, asked for in 100 ms steps while the stream plays. Every event rewrites
+// what is queued from just ahead of the frame playing, so the queue adds nothing to a note's
+// latency. PulseAudio runs its sink at queued - 2 x request a cycle (200 ms), PipeWire's service
+// the stream's node at the request.
+constexpr microseconds Queue{400000}, PlayingRequest{100000};
+// A corked stream still sets its sink's cycle: while idle it asks in small steps, which only a
+// playing stream would be asked for, and so lets the sink run at almost the whole queue. The
+// queue stays as it is: the server asks for what is missing from it, and an uncorked stream
+// fills exactly that.
+constexpr microseconds IdleRequest{10000};
+// How far ahead of the frame playing an event is placed, for the server to take it in time.
+constexpr microseconds Margin{2000};
 // The server's timing is asked again at the first request this long after the last time, so
 // that the frame playing stays exact as the sound card's clock drifts.
-constexpr auto timingUpdateEvery = std::chrono::milliseconds(500);
+constexpr auto TimingUpdateEvery = std::chrono::milliseconds(500);
 
 void setNames(pa_proplist *properties)
 {
@@ -29,178 +44,258 @@ void setNames(pa_proplist *properties)
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
 }
 
-std::int64_t framesIn(std::chrono::microseconds time, int rate) { return time.count() * rate / 1000000; }
+// libpulse reads its cookie from the user's configuration folder, and makes one there when there
+// is none; where it can do neither (a read-only home) it prints an error line on stderr, although
+// a local server lets the stream in without one. There the connection goes on without a cookie
+// as before, but quietly: libpulse is given a random one, which a server that asks for a cookie
+// refuses as it would refuse none. A cookie the user names
+// (PULSE_COOKIE) is left to libpulse, and so are its errors.
+void quietMissingCookie(pa_context *context)
+{
+    const char *home = std::getenv("HOME");
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    if (std::getenv("PULSE_COOKIE") || !home || !*home) return;
+    const std::string parent = config && *config ? config : std::string(home) + "/.config";
+    const std::string folder = parent + "/pulse", cookie = folder + "/cookie";
+    if (access(cookie.c_str(), R_OK) == 0 || access((std::string(home) + "/.pulse-cookie").c_str(), R_OK) == 0) return;
+    // What libpulse would do next: make the folder and the file, which it then fills.
+    mkdir(parent.c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    if (const int fd = open(cookie.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        close(fd);
+        return;
+    }
+    pa_context_load_cookie_from_file(context, "/dev/urandom");
+}
 
-} // namespace
+class PulseOutput final : public SoundOutput, OutputStream {
+public:
+    explicit PulseOutput(const Options &options) : m_options(options) { }
+    ~PulseOutput() override { shutDown(true); }
+    PulseOutput(const PulseOutput &) = delete;
+    PulseOutput &operator=(const PulseOutput &) = delete;
 
-struct PulseOutput::Impl final : ServerStream {
-    Impl(NoteMixer &mixer, const Options &chosen)
-        : options(chosen), player(mixer, *this,
-                               StreamPlayer::Timing{options.sampleRate, framesIn(options.queued, options.sampleRate),
-                                   framesIn(options.margin, options.sampleRate),
-                                   framesIn(options.idleTime, options.sampleRate), std::chrono::milliseconds(500)},
-                               Clock::now())
-    { }
+    bool open(std::string &whyNot)
+    {
+        m_loop = pa_threaded_mainloop_new();
+        if (m_mailbox.fd() < 0 || !m_loop) {
+            whyNot = "cannot set up the PulseAudio client";
+            return false;
+        }
+        pa_threaded_mainloop_set_name(m_loop, "tavix-sound");
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
+        m_wake = api->io_new(
+            api, m_mailbox.fd(), PA_IO_EVENT_INPUT,
+            [](pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *self) {
+                static_cast<PulseOutput *>(self)->handleMessages();
+            },
+            this);
+        pa_threaded_mainloop_lock(m_loop);
+        const bool started = pa_threaded_mainloop_start(m_loop) >= 0;
+        if (started) {
+            connect();
+            while (m_rate == 0 && m_failure.empty()) pa_threaded_mainloop_wait(m_loop);
+        }
+        const bool ok = started && m_rate != 0;
+        pa_threaded_mainloop_unlock(m_loop);
+        if (!ok) {
+            whyNot = started ? m_failure : std::string("cannot start the client's thread");
+            shutDown(started);
+            m_loop = nullptr;
+        }
+        return ok;
+    }
 
-    Options options;
-    StreamPlayer player;
-    pa_threaded_mainloop *loop = nullptr;
-    pa_context *context = nullptr;
-    pa_stream *stream = nullptr;
-    pa_io_event *wake = nullptr;
-    int eventFd = -1;
-    bool opened = false;
-    std::string failure;
+    // ---- SoundOutput ----
+    int sampleRate() const override { return m_rate; }
 
-    std::mutex messagesLock;
-    std::vector<StreamPlayer::Message> messages, handling;
+    void start(NoteMixer &mixer) override
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        m_player.emplace(mixer, static_cast<OutputStream &>(*this),
+            StreamPlayer::Timing{m_rate, frames(Queue), frames(Margin),
+                std::int64_t(m_options.idleTime.count()) * m_rate / 1000, std::chrono::milliseconds(500)},
+            Clock::now());
+        if (m_context)
+            makeStream();
+        else
+            m_player->streamLost(Clock::now());
+        pa_threaded_mainloop_unlock(m_loop);
+    }
 
-    std::int64_t serverEnd = 0; // the server's write index, in frames of the stream
-    std::int64_t lastPlaying = 0;
-    // From an uncork until the server reports the stream playing, the frame playing follows the
-    // clock from the frame the uncork starts with: the timing held before is stale, and so is a
-    // timing taken before the server has started the stream (it can be late by most of a second
-    // when its sink wakes up).
-    bool timingFresh = false;
-    std::int64_t uncorkFrame = 0;
-    Clock::time_point uncorkTime;
-    Clock::time_point lastTimingUpdate;
+    void post(std::uint32_t message) override { m_mailbox.post(message); }
 
-    // ---- ServerStream ----
+    bool isPlaying() const override
+    {
+        pa_threaded_mainloop_lock(m_loop);
+        const bool playing = m_player &&
+            (m_player->state() == StreamPlayer::State::Playing || m_player->state() == StreamPlayer::State::Draining);
+        pa_threaded_mainloop_unlock(m_loop);
+        return playing;
+    }
+
+    const char *name() const override { return "PulseAudio"; }
+
+private:
+    std::int64_t frames(microseconds time) const { return time.count() * m_rate / 1000000; }
+
+    // ---- OutputStream ----
     std::int64_t playingFrame() override
     {
         pa_usec_t usec = 0;
-        if (!timingFresh)
-            lastPlaying = uncorkFrame +
-                framesIn(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - uncorkTime),
-                    options.sampleRate);
-        else if (stream && pa_stream_get_time(stream, &usec) == 0)
-            lastPlaying = std::int64_t(usec) * options.sampleRate / 1000000;
+        if (!m_timingFresh)
+            m_lastPlaying =
+                m_uncorkFrame + frames(std::chrono::duration_cast<microseconds>(Clock::now() - m_uncorkTime));
+        else if (m_stream && pa_stream_get_time(m_stream, &usec) == 0)
+            m_lastPlaying = std::int64_t(usec) * m_rate / 1000000;
         // Nothing plays that was not written.
-        return std::min(lastPlaying, serverEnd);
+        return std::min(m_lastPlaying, m_serverEnd);
     }
 
-    void write(std::int64_t at, const float *frames, int count) override
+    void write(std::int64_t at, const float *data, int count) override
     {
-        if (!stream) return;
-        pa_stream_write(
-            stream, frames, std::size_t(count * frameBytes), nullptr, (at - serverEnd) * frameBytes, PA_SEEK_RELATIVE);
-        serverEnd = at + count;
+        if (!m_stream) return;
+        pa_stream_write(m_stream, data, std::size_t(count * FrameBytes), nullptr, (at - m_serverEnd) * FrameBytes,
+            PA_SEEK_RELATIVE);
+        m_serverEnd = at + count;
     }
 
     void setCorked(bool corked) override
     {
-        if (!stream) return;
+        if (!m_stream) return;
+        // The server takes these in order: the new queue's length, then the cork.
+        const pa_buffer_attr attr = bufferAttr(corked);
+        pa_operation_unref(pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr));
         if (!corked) {
-            timingFresh = false;
-            uncorkFrame = serverEnd - framesIn(options.queued, options.sampleRate); // the frames just queued play first
-            uncorkTime = Clock::now();
+            m_timingFresh = false;
+            m_uncorkFrame = m_serverEnd - frames(Queue); // the frames just queued play first
+            m_uncorkTime = Clock::now();
         }
-        pa_operation_unref(pa_stream_cork(stream, corked, nullptr, nullptr));
+        pa_operation_unref(pa_stream_cork(m_stream, corked, nullptr, nullptr));
         if (!corked) updateTiming();
     }
 
     void reconnect() override { connect(); }
 
+    pa_buffer_attr bufferAttr(bool idle) const
+    {
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = std::uint32_t(frames(Queue) * FrameBytes);
+        // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
+        attr.prebuf = std::uint32_t(FrameBytes);
+        attr.minreq = std::uint32_t(frames(idle ? IdleRequest : PlayingRequest) * FrameBytes);
+        attr.fragsize = std::uint32_t(-1);
+        return attr;
+    }
+
     void updateTiming()
     {
         const auto done = [](pa_stream *s, int success, void *self) {
             const pa_timing_info *timing = success ? pa_stream_get_timing_info(s) : nullptr;
-            if (timing && timing->playing) static_cast<Impl *>(self)->timingFresh = true;
+            if (timing && timing->playing) static_cast<PulseOutput *>(self)->m_timingFresh = true;
         };
-        if (pa_operation *operation = pa_stream_update_timing_info(stream, done, this)) pa_operation_unref(operation);
+        if (pa_operation *operation = pa_stream_update_timing_info(m_stream, done, this)) pa_operation_unref(operation);
     }
 
     // ---- the main loop's callbacks ----
     void handleMessages()
     {
-        std::uint64_t count = 0;
-        [[maybe_unused]] const auto got = read(eventFd, &count, sizeof count);
-        {
-            std::lock_guard guard(messagesLock);
-            handling.swap(messages);
-        }
-        // Until the server plays the stream, every batch asks again (see timingFresh).
-        if (stream && !timingFresh) updateTiming();
-        player.play(handling, Clock::now());
-        handling.clear();
+        const auto &messages = m_mailbox.take();
+        if (!m_player) return;
+        // Until the server plays the stream, every batch asks again (see m_timingFresh).
+        if (m_stream && !m_timingFresh) updateTiming();
+        m_player->play(messages, Clock::now());
     }
 
     void onWritable(std::size_t bytes)
     {
         const auto now = Clock::now();
-        if (now - lastTimingUpdate >= timingUpdateEvery || !timingFresh) {
-            lastTimingUpdate = now;
+        if (now - m_lastTimingUpdate >= TimingUpdateEvery || !m_timingFresh) {
+            m_lastTimingUpdate = now;
             updateTiming();
         }
-        player.writable(std::int64_t(bytes) / frameBytes, now);
+        m_player->writable(std::int64_t(bytes) / FrameBytes, now);
     }
 
     void drop()
     {
-        if (stream) {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_set_underflow_callback(stream, nullptr, nullptr);
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
-            stream = nullptr;
+        if (m_stream) {
+            pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+            pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+            pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+            m_stream = nullptr;
         }
-        if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-            pa_context_unref(context);
-            context = nullptr;
+        if (m_context) {
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+            m_context = nullptr;
         }
     }
 
     // Drops every sound and the connection, then ends the thread; nothing waits for the server.
     void shutDown(bool started)
     {
+        if (!m_loop) return;
         if (started) {
-            pa_threaded_mainloop_lock(loop);
-            player.silence(Clock::now());
+            pa_threaded_mainloop_lock(m_loop);
+            if (m_player) m_player->silence(Clock::now());
             drop();
-            pa_threaded_mainloop_unlock(loop);
-            pa_threaded_mainloop_stop(loop);
+            pa_threaded_mainloop_unlock(m_loop);
+            pa_threaded_mainloop_stop(m_loop);
         }
-        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
-        if (wake) api->io_free(wake);
-        pa_threaded_mainloop_free(loop);
-        close(eventFd);
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
+        if (m_wake) api->io_free(m_wake);
+        pa_threaded_mainloop_free(m_loop);
     }
 
     void lose(const char *why)
     {
         drop();
-        if (!opened) failure = why;
-        player.streamLost(Clock::now());
-        pa_threaded_mainloop_signal(loop, 0);
+        if (m_rate == 0) m_failure = why;
+        if (m_player) m_player->streamLost(Clock::now());
+        pa_threaded_mainloop_signal(m_loop, 0);
     }
 
     void connect()
     {
         pa_proplist *properties = pa_proplist_new();
         setNames(properties);
-        context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop), "Tavix", properties);
+        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Tavix", properties);
         pa_proplist_free(properties);
-        if (!context) {
+        if (!m_context) {
             lose("cannot make a PulseAudio context");
             return;
         }
+        quietMissingCookie(m_context);
         pa_context_set_state_callback(
-            context, [](pa_context *c, void *self) { static_cast<Impl *>(self)->onContextState(c); }, this);
+            m_context, [](pa_context *c, void *self) { static_cast<PulseOutput *>(self)->onContextState(c); }, this);
         // A refused connection fails inside pa_context_connect, through the state callback,
         // which has then dropped the context already.
-        pa_context *const connecting = context;
-        if (pa_context_connect(connecting, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && context == connecting)
+        pa_context *const connecting = m_context;
+        if (pa_context_connect(connecting, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && m_context == connecting)
             lose(pa_strerror(pa_context_errno(connecting)));
     }
 
     void onContextState(pa_context *c)
     {
         switch (pa_context_get_state(c)) {
-        case PA_CONTEXT_READY: makeStream(); break;
+        case PA_CONTEXT_READY:
+            if (m_rate == 0) {
+                // The first time: the server's own rate, for the synthesizer to render at.
+                const auto info = [](pa_context *, const pa_server_info *server, void *self) {
+                    auto &output = *static_cast<PulseOutput *>(self);
+                    output.m_rate = server && server->sample_spec.rate ? int(server->sample_spec.rate) : 48000;
+                    pa_threaded_mainloop_signal(output.m_loop, 0);
+                };
+                pa_operation_unref(pa_context_get_server_info(c, info, this));
+            } else if (m_player) {
+                makeStream();
+            }
+            break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED: lose(pa_strerror(pa_context_errno(c))); break;
         default: break;
@@ -209,113 +304,79 @@ struct PulseOutput::Impl final : ServerStream {
 
     void makeStream()
     {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(options.sampleRate), channels};
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(m_rate), Channels};
         pa_proplist *properties = pa_proplist_new();
         setNames(properties);
         pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "Game sounds");
-        stream = pa_stream_new_with_proplist(context, "Game sounds", &spec, nullptr, properties);
+        m_stream = pa_stream_new_with_proplist(m_context, "Game sounds", &spec, nullptr, properties);
         pa_proplist_free(properties);
-        if (!stream) {
-            lose(pa_strerror(pa_context_errno(context)));
+        if (!m_stream) {
+            lose(pa_strerror(pa_context_errno(m_context)));
             return;
         }
         pa_stream_set_state_callback(
-            stream, [](pa_stream *s, void *self) { static_cast<Impl *>(self)->onStreamState(s); }, this);
+            m_stream, [](pa_stream *s, void *self) { static_cast<PulseOutput *>(self)->onStreamState(s); }, this);
         pa_stream_set_write_callback(
-            stream, [](pa_stream *, std::size_t bytes, void *self) { static_cast<Impl *>(self)->onWritable(bytes); },
+            m_stream,
+            [](pa_stream *, std::size_t bytes, void *self) { static_cast<PulseOutput *>(self)->onWritable(bytes); },
             this);
         pa_stream_set_underflow_callback(
-            stream, [](pa_stream *, void *self) { static_cast<Impl *>(self)->player.underflow(Clock::now()); }, this);
-        pa_buffer_attr attr{};
-        attr.maxlength = std::uint32_t(-1);
-        attr.tlength = std::uint32_t(framesIn(options.queued, options.sampleRate) * frameBytes);
-        // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
-        attr.prebuf = std::uint32_t(frameBytes);
-        attr.minreq = std::uint32_t(framesIn(options.request, options.sampleRate) * frameBytes);
-        attr.fragsize = std::uint32_t(-1);
+            m_stream,
+            [](pa_stream *, void *self) { static_cast<PulseOutput *>(self)->m_player->underflow(Clock::now()); }, this);
+        const pa_buffer_attr attr = bufferAttr(true);
         // Not monotonic: the time extrapolated from a timing taken just before the server started
         // the stream runs ahead of the sound, and held as a floor it would place every note late
         // by that much until the sound caught up (over a second); the next timing corrects it.
         const auto flags =
             pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_NOT_MONOTONIC | PA_STREAM_START_CORKED);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
-            lose(pa_strerror(pa_context_errno(context)));
+        if (pa_stream_connect_playback(m_stream, nullptr, &attr, flags, nullptr, nullptr) < 0)
+            lose(pa_strerror(pa_context_errno(m_context)));
     }
 
     void onStreamState(pa_stream *s)
     {
         switch (pa_stream_get_state(s)) {
         case PA_STREAM_READY:
-            serverEnd = 0;
-            lastPlaying = 0;
-            player.streamReady(Clock::now());
-            opened = true;
-            pa_threaded_mainloop_signal(loop, 0);
+            // A new stream writes from its own frame 0.
+            m_serverEnd = 0;
+            m_lastPlaying = 0;
+            m_player->streamReady(Clock::now());
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED: lose(pa_strerror(pa_context_errno(pa_stream_get_context(s)))); break;
         default: break;
         }
     }
+
+    Options m_options;
+    Mailbox m_mailbox;
+    std::optional<StreamPlayer> m_player;
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    pa_io_event *m_wake = nullptr;
+    int m_rate = 0; // the server's, known once connected
+    std::string m_failure;
+
+    std::int64_t m_serverEnd = 0; // the server's write index, in frames of the stream
+    std::int64_t m_lastPlaying = 0;
+    // From an uncork until the server reports the stream playing, the frame playing follows the
+    // clock from the frame the uncork starts with: the timing held before is stale, and so is a
+    // timing taken before the server has started the stream (it can be late by most of a second
+    // when its sink wakes up).
+    bool m_timingFresh = false;
+    std::int64_t m_uncorkFrame = 0;
+    Clock::time_point m_uncorkTime;
+    Clock::time_point m_lastTimingUpdate;
 };
 
-PulseOutput::PulseOutput(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) { }
+} // namespace
 
-std::unique_ptr<PulseOutput> PulseOutput::open(NoteMixer &mixer, const Options &options, std::string &whyNot)
+std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, std::string &whyNot)
 {
-    auto impl = std::make_unique<Impl>(mixer, options);
-    Impl &self = *impl;
-    self.eventFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    self.loop = pa_threaded_mainloop_new();
-    if (self.eventFd < 0 || !self.loop) {
-        if (self.eventFd >= 0) close(self.eventFd);
-        if (self.loop) pa_threaded_mainloop_free(self.loop);
-        whyNot = "cannot set up the PulseAudio client";
-        return nullptr;
-    }
-    pa_threaded_mainloop_set_name(self.loop, "tavix-sound");
-    pa_mainloop_api *api = pa_threaded_mainloop_get_api(self.loop);
-    self.wake = api->io_new(
-        api, self.eventFd, PA_IO_EVENT_INPUT,
-        [](pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *user) {
-            static_cast<Impl *>(user)->handleMessages();
-        },
-        &self);
-    pa_threaded_mainloop_lock(self.loop);
-    const bool started = pa_threaded_mainloop_start(self.loop) >= 0;
-    if (started) {
-        self.connect();
-        while (!self.opened && self.failure.empty()) pa_threaded_mainloop_wait(self.loop);
-    }
-    const bool ok = started && self.opened;
-    pa_threaded_mainloop_unlock(self.loop);
-    if (!ok) {
-        whyNot = started ? self.failure : std::string("cannot start the client's thread");
-        self.shutDown(started);
-        return nullptr;
-    }
-    return std::unique_ptr<PulseOutput>(new PulseOutput(std::move(impl)));
-}
-
-PulseOutput::~PulseOutput() { m_impl->shutDown(true); }
-
-void PulseOutput::post(std::uint32_t message)
-{
-    Impl &self = *m_impl;
-    {
-        std::lock_guard guard(self.messagesLock);
-        self.messages.push_back({message, Clock::now()});
-    }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto put = ::write(self.eventFd, &one, sizeof one);
-}
-
-bool PulseOutput::isPlaying() const
-{
-    pa_threaded_mainloop_lock(m_impl->loop);
-    const auto state = m_impl->player.state();
-    pa_threaded_mainloop_unlock(m_impl->loop);
-    return state == StreamPlayer::State::Playing || state == StreamPlayer::State::Draining;
+    auto output = std::make_unique<PulseOutput>(options);
+    if (!output->open(whyNot)) return nullptr;
+    return output;
 }
 
 } // namespace midi

@@ -45,4 +45,9 @@ using SequencerOpener = std::function<std::unique_ptr<Sequencer>(std::string &wh
 // blocks. Prints nothing: libasound's own error reports are muted.
 std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot);
 
+// libasound prints every failure to stderr ("ALSA lib ... cannot find card '0'"), which on a
+// machine without a sound card buries the one line of reason the caller prints. This replaces
+// its process-wide error handler with one that says nothing. Safe to call more than once.
+void muteAlsaErrors();
+
 } // namespace midi

@@ -11,9 +11,9 @@ namespace midi {
 namespace {
 
 // Universal Non-Real-Time, all devices, General MIDI System On.
-constexpr std::array<unsigned char, 6> gmSystemOn{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+constexpr std::array<unsigned char, 6> GmSystemOn{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
 
-constexpr int bankSelect = 0, volume = 7, pan = 10, bankSelectFine = 32, resetAllControllers = 121, allNotesOff = 123;
+constexpr int BankSelect = 0, Volume = 7, Pan = 10, BankSelectFine = 32, ResetAllControllers = 121, AllNotesOff = 123;
 
 snd_seq_event_t controller(int channel, int number, int value)
 {
@@ -64,7 +64,7 @@ SequencerDevice::~SequencerDevice()
     }
     for (int channel = 0; channel < 16; ++channel) {
         if (!(m_channelsUsed & (1u << channel))) continue;
-        auto event = controller(channel, allNotesOff, 0);
+        auto event = controller(channel, AllNotesOff, 0);
         send(event);
     }
 }
@@ -74,12 +74,12 @@ void SequencerDevice::reset()
     // A GM device takes a while over System On, and may drop what follows meanwhile; what
     // follows only repeats the state the reset sets, for a device that ignores System On.
     // The first note comes when the player presses Start, long after.
-    std::array<unsigned char, gmSystemOn.size()> bytes = gmSystemOn;
+    std::array<unsigned char, GmSystemOn.size()> bytes = GmSystemOn;
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);
     snd_seq_ev_set_sysex(&event, bytes.size(), bytes.data());
     send(event);
-    for (const auto &[number, value] : {std::pair{bankSelect, 0}, std::pair{bankSelectFine, 0}}) {
+    for (const auto &[number, value] : {std::pair{BankSelect, 0}, std::pair{BankSelectFine, 0}}) {
         event = controller(0, number, value);
         send(event);
     }
@@ -88,7 +88,7 @@ void SequencerDevice::reset()
     send(event);
     // Reset All Controllers ends a held sustain pedal and a bend; it leaves volume and pan alone.
     for (const auto &[number, value] :
-        {std::pair{resetAllControllers, 0}, std::pair{volume, 100}, std::pair{pan, 64}}) {
+        {std::pair{ResetAllControllers, 0}, std::pair{Volume, 100}, std::pair{Pan, 64}}) {
         event = controller(0, number, value);
         send(event);
     }

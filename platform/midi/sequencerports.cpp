@@ -9,7 +9,7 @@
 namespace midi {
 namespace {
 
-constexpr unsigned inputCapability = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+constexpr unsigned InputCapability = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
 
 std::optional<int> number(std::string_view text)
 {
@@ -29,14 +29,14 @@ std::string describe(const SequencerPort &port)
     return addressOf(port) + " (" + port.clientName + ": " + port.portName + ")";
 }
 
-const std::string listHint = " (tavix --list-midi-ports lists the ports that take notes)";
+const std::string ListHint = " (tavix --list-midi-ports lists the ports that take notes)";
 
 // The client that `name` names: its number, its whole name, or the start of one client's name.
 std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std::string &name, std::string &whyNot)
 {
     if (const auto id = number(name)) {
         if (std::any_of(ports.begin(), ports.end(), [&](const auto &p) { return p.client == *id; })) return id;
-        whyNot = "there is no ALSA sequencer client " + name + listHint;
+        whyNot = "there is no ALSA sequencer client " + name + ListHint;
         return std::nullopt;
     }
     for (const auto &port : ports)
@@ -48,7 +48,7 @@ std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std
     }
     if (starts.size() == 1) return starts.front()->client;
     if (starts.empty()) {
-        whyNot = "there is no ALSA sequencer client named '" + name + "'" + listHint;
+        whyNot = "there is no ALSA sequencer client named '" + name + "'" + ListHint;
     } else {
         whyNot = "'" + name + "' could be any of the ALSA sequencer clients";
         for (const auto *port : starts)
@@ -62,7 +62,7 @@ std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std
 
 bool acceptsNotes(const SequencerPort &port)
 {
-    return port.client != SND_SEQ_CLIENT_SYSTEM && (port.capability & inputCapability) == inputCapability &&
+    return port.client != SND_SEQ_CLIENT_SYSTEM && (port.capability & InputCapability) == InputCapability &&
         !(port.capability & SND_SEQ_PORT_CAP_NO_EXPORT);
 }
 
@@ -111,12 +111,12 @@ const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std
     }
     const std::string where = std::to_string(*client) + (portNumber ? ":" + std::to_string(*portNumber) : "");
     if (!found) {
-        whyNot = portNumber ? "there is no ALSA sequencer port " + where + listHint
-                            : "the ALSA sequencer client " + where + " has no port that takes notes" + listHint;
+        whyNot = portNumber ? "there is no ALSA sequencer port " + where + ListHint
+                            : "the ALSA sequencer client " + where + " has no port that takes notes" + ListHint;
         return nullptr;
     }
     if (!acceptsNotes(*found)) {
-        whyNot = "the ALSA sequencer port " + describe(*found) + " takes no notes" + listHint;
+        whyNot = "the ALSA sequencer port " + describe(*found) + " takes no notes" + ListHint;
         return nullptr;
     }
     return found;

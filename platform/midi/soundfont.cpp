@@ -82,4 +82,15 @@ SoundFontFile checkSoundFont(const std::string &path)
     return riffSize + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
 }
 
+std::string noSoundFontFound(const std::vector<std::string> &candidates)
+{
+    std::string looked;
+    for (const auto &path : candidates) {
+        const SoundFontFile file = checkSoundFont(path);
+        if (file == SoundFontFile::Whole || file == SoundFontFile::Damaged) return {};
+        looked += (looked.empty() ? "" : ", ") + path;
+    }
+    return "no General MIDI soundfont found (looked in " + looked + ")";
+}
+
 } // namespace midi

@@ -24,4 +24,8 @@ enum class SoundFontFile {
 // its loaders report such files on stderr through GLib.
 SoundFontFile checkSoundFont(const std::string &path);
 
+// "no General MIDI soundfont found (looked in ...)" when no candidate is a soundfont file at all
+// (whole or damaged); empty otherwise.
+std::string noSoundFontFound(const std::vector<std::string> &candidates);
+
 } // namespace midi

@@ -8,7 +8,7 @@
 
 namespace midi {
 
-StreamPlayer::StreamPlayer(NoteMixer &mixer, ServerStream &stream, const Timing &timing, Clock::time_point now)
+StreamPlayer::StreamPlayer(NoteMixer &mixer, OutputStream &stream, const Timing &timing, Clock::time_point now)
     : m_mixer(mixer), m_stream(stream), m_timing(timing), m_clockTime(now), m_lastAttempt(now)
 { }
 
@@ -23,6 +23,18 @@ void StreamPlayer::followClock(std::int64_t frame, Clock::time_point now)
 {
     m_clockFrame = frame;
     m_clockTime = now;
+}
+
+void StreamPlayer::catchUp(Clock::time_point now)
+{
+    if (playingNow() < m_end) return;
+    // Everything written has played: the stream's next frame plays the timeline where the clock
+    // has got to since the last frame known to play. Not for less than 50 ms, which no one hears
+    // as late, and which a device's own estimate of its delay can be off by.
+    const std::int64_t due = byClock(now);
+    if (due - m_end <= m_timing.sampleRate / 20) return;
+    m_base += due - m_end;
+    m_end = due;
 }
 
 std::int64_t StreamPlayer::firstChangeable() { return playing() ? playingNow() + m_timing.marginFrames : m_end; }
@@ -58,8 +70,10 @@ void StreamPlayer::append(std::int64_t frames)
     m_end += frames;
 }
 
-void StreamPlayer::startPlaying()
+void StreamPlayer::startPlaying(Clock::time_point now)
 {
+    // The queue starts playing now, from its first frame: the clock follows from there.
+    followClock(m_end, now);
     m_lastSound = m_end;
     append(m_timing.queuedFrames);
     m_stream.setCorked(false);
@@ -74,7 +88,7 @@ void StreamPlayer::streamReady(Clock::time_point now)
     m_end = m_base;
     m_state = State::Idle;
     followClock(m_end, now);
-    if (m_mixer.silentFrom() > m_base) startPlaying();
+    if (m_mixer.silentFrom() > m_base) startPlaying(now);
 }
 
 void StreamPlayer::streamLost(Clock::time_point now)
@@ -87,11 +101,12 @@ void StreamPlayer::streamLost(Clock::time_point now)
 void StreamPlayer::writable(std::int64_t frames, Clock::time_point now)
 {
     if (m_state != State::Playing) return;
+    catchUp(now);
     const std::int64_t playingFrame = playingNow();
     followClock(playingFrame, now);
     // The mixer forgets a note once it has ended, so the end of the last sound is kept here.
     const std::int64_t silentFrom = m_mixer.silentFrom();
-    if (silentFrom != NoteMixer::beginning) m_lastSound = std::max(m_lastSound, std::min(silentFrom, m_end));
+    if (silentFrom != NoteMixer::Beginning) m_lastSound = std::max(m_lastSound, std::min(silentFrom, m_end));
     if (m_lastSound <= playingFrame - m_timing.idleFrames) {
         // Let what is queued (silence) play out; the underflow then corks the stream.
         m_state = State::Draining;
@@ -110,7 +125,8 @@ void StreamPlayer::underflow(Clock::time_point now)
 
 void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now)
 {
-    std::int64_t changedFrom = NoteMixer::never;
+    if (playing()) catchUp(now);
+    std::int64_t changedFrom = NoteMixer::Never;
     bool noteOn = false;
     for (const Message &message : messages) {
         const std::int64_t frame = place(message, now);
@@ -129,7 +145,7 @@ void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now
         [[fallthrough]];
     case State::Playing: writeMix(std::max(changedFrom, firstChangeable()), m_end); break;
     case State::Idle:
-        if (noteOn) startPlaying();
+        if (noteOn) startPlaying(now);
         break;
     case State::Lost:
         if (noteOn && now - m_lastAttempt >= m_timing.retryAfter) {

@@ -11,26 +11,26 @@ namespace midi {
 
 class NoteMixer;
 
-// A sound server's playback stream as the player drives it, counted in the stream's own frames
-// (0 is its first frame). Its calls return at once; what they start is answered through the
-// player's streamReady and streamLost.
-class ServerStream {
+// A playback stream (a sound server's, or a sound card's) as the player drives it, counted in
+// the stream's own frames (0 is its first frame). Its calls return at once; what they start is
+// answered through the player's streamReady and streamLost.
+class OutputStream {
 public:
-    virtual ~ServerStream() = default;
-    // The frame playing now, from the server's timing. Asked only while the stream plays. It can
-    // step back a little when a new timing corrects an estimate that ran ahead.
+    virtual ~OutputStream() = default;
+    // The frame playing now, never past the end written. Asked only while the stream plays. It
+    // can step back a little when a new timing corrects an estimate that ran ahead.
     virtual std::int64_t playingFrame() = 0;
     // Writes frames [at, at + count) (stereo). `at` is never past the end written so far; the
-    // end is at + count afterwards. Frames the server has already played are dropped by it.
+    // end is at + count afterwards. Frames that have already played are dropped.
     virtual void write(std::int64_t at, const float *frames, int count) = 0;
     virtual void setCorked(bool corked) = 0;
     // Connects again after the stream was lost.
     virtual void reconnect() = 0;
 };
 
-// Plays a note mixer into a server's stream: keeps about `queuedFrames` queued while something
-// sounds, and after every batch of events writes the queued part again from the first frame
-// the server can still change, so a note is heard within milliseconds however much is queued.
+// Plays a note mixer into a stream: keeps about `queuedFrames` queued while something sounds,
+// and after every batch of events writes the queued part again from the first frame the stream
+// can still change, so a note is heard within milliseconds however much is queued.
 // An event is placed where the stream was playing when it was sent, plus a margin; never
 // before what can still change, so nothing is ever cut short or played late.
 //
@@ -38,19 +38,23 @@ public:
 // all until the next note-on. When the stream is lost, events still go to the mixer on a
 // timeline that follows the clock, and a note-on asks for a new connection (at most once per
 // `retryAfter`): once it is there, the notes still sounding are heard from where they have
-// got to, and nothing that was due meanwhile is played late.
+// got to, and nothing that was due meanwhile is played late. The same holds when the stream
+// has played everything written while the program was stopped (SIGSTOP, a suspended laptop)
+// or starved: the timeline moves on to where the clock is, and what was due meanwhile is
+// dropped. A stream that runs dry is never corked for it, only once it has drained.
 //
 // Every call comes from the stream's one thread.
 class StreamPlayer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // All in frames of the output's own rate.
     struct Timing {
-        int sampleRate = 44100;
-        std::int64_t queuedFrames = 4410;
-        std::int64_t marginFrames = 88;
-        std::int64_t idleFrames = 88200;
-        Clock::duration retryAfter = std::chrono::milliseconds(500);
+        int sampleRate = 0;
+        std::int64_t queuedFrames = 0;
+        std::int64_t marginFrames = 0;
+        std::int64_t idleFrames = 0;
+        Clock::duration retryAfter{};
     };
     struct Message {
         std::uint32_t value;
@@ -58,7 +62,7 @@ public:
     };
     enum class State { Connecting, Idle, Playing, Draining, Lost };
 
-    StreamPlayer(NoteMixer &mixer, ServerStream &stream, const Timing &timing, Clock::time_point now);
+    StreamPlayer(NoteMixer &mixer, OutputStream &stream, const Timing &timing, Clock::time_point now);
 
     State state() const { return m_state; }
     // The timeline frame the next append writes, and the stream's frame 0 on the timeline.
@@ -68,7 +72,7 @@ public:
     // A stream is ready (the first one, or a new one after a loss): corked, at its frame 0.
     void streamReady(Clock::time_point now);
     void streamLost(Clock::time_point now);
-    // The server asks for `frames` more.
+    // The stream asks for `frames` more.
     void writable(std::int64_t frames, Clock::time_point now);
     // The queue ran dry.
     void underflow(Clock::time_point now);
@@ -80,16 +84,17 @@ private:
     std::int64_t framesIn(Clock::duration time) const;
     std::int64_t byClock(Clock::time_point time) const;
     void followClock(std::int64_t frame, Clock::time_point now);
+    void catchUp(Clock::time_point now);
     bool playing() const { return m_state == State::Playing || m_state == State::Draining; }
     std::int64_t playingNow() { return m_base + m_stream.playingFrame(); }
     std::int64_t firstChangeable();
     std::int64_t place(const Message &message, Clock::time_point now);
-    void startPlaying();
+    void startPlaying(Clock::time_point now);
     void append(std::int64_t frames);
     void writeMix(std::int64_t from, std::int64_t to);
 
     NoteMixer &m_mixer;
-    ServerStream &m_stream;
+    OutputStream &m_stream;
     Timing m_timing;
     State m_state = State::Connecting;
     bool m_everReady = false;

@@ -49,12 +49,7 @@ private:
     GLogFunc m_previous;
 };
 
-std::string joined(const std::vector<std::string> &items)
-{
-    std::string text;
-    for (const auto &item : items) text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
+constexpr int DrumChannel = 9;
 
 } // namespace
 
@@ -62,6 +57,9 @@ struct SynthEngine::Handles {
     fluid_settings_t *settings = nullptr;
     fluid_synth_t *synth = nullptr;
     std::string soundFont;
+    int soundFontId = 0;
+    int sampleRate = 0;
+    bool drumsSelected = false;
 
     Handles() = default;
     Handles(const Handles &) = delete;
@@ -78,7 +76,8 @@ SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : m_handles(std::move
 
 SynthEngine::~SynthEngine() = default;
 
-std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &soundFontCandidates, std::string &whyNot)
+std::unique_ptr<SynthEngine> SynthEngine::open(
+    const std::vector<std::string> &soundFontCandidates, int sampleRate, std::string &whyNot)
 {
     quietFluidLog();
     auto handles = std::make_unique<Handles>();
@@ -88,16 +87,16 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
         return nullptr;
     }
     fluid_settings_t *settings = handles->settings;
-    // Load only the samples of the presets in use (piano and drum kit after reset): about 50 ms
-    // and 40 MB instead of 160 ms and 170 MB for the whole GM set.
+    // Load only the samples of the presets in use: the piano's at first, 23 MB and 50 ms of CPU
+    // instead of 34 MB and 75 ms with the drum kit, or 170 MB and 160 ms for the whole GM set.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     // Pinning those megabytes in RAM is not worth it for a game, and ordinary users' memlock
     // limits refuse it anyway.
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(settings, "synth.gain", gain);
-    // Messages arrive on the game's thread while rendering runs on the audio thread.
-    fluid_settings_setint(settings, "synth.threadsafe-api", 1);
+    fluid_settings_setnum(settings, "synth.gain", Gain);
+    // One thread at a time: no locks needed inside.
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     // No reverb or chorus: their effect units run on the sum of every note even in silence, and
     // without them the output is the plain sum of the notes, which lets each note be rendered
@@ -120,16 +119,22 @@ std::unique_ptr<SynthEngine> SynthEngine::open(const std::vector<std::string> &s
         if (file == SoundFontFile::Whole) {
             lastFluidError.clear();
             const QuietGLibLog quiet;
-            if (fluid_synth_sfload(handles->synth, path.c_str(), 1) != FLUID_FAILED) {
+            const int id = fluid_synth_sfload(handles->synth, path.c_str(), 0);
+            if (id != FLUID_FAILED) {
                 handles->soundFont = path;
+                handles->soundFontId = id;
+                handles->sampleRate = sampleRate;
+                for (int channel = 0; channel < fluid_synth_count_midi_channels(handles->synth); ++channel) {
+                    if (channel != DrumChannel) fluid_synth_program_select(handles->synth, channel, id, 0, 0);
+                }
                 return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(handles)));
             }
             problem = lastFluidError.empty() ? "FluidSynth refused it" : lastFluidError;
         }
         if (loadError.empty()) loadError = "cannot load " + path + " (" + problem + ")";
     }
-    whyNot = !loadError.empty() ? "no usable General MIDI soundfont: " + loadError
-                                : "no General MIDI soundfont found (looked in " + joined(soundFontCandidates) + ")";
+    whyNot =
+        !loadError.empty() ? "no usable General MIDI soundfont: " + loadError : noSoundFontFound(soundFontCandidates);
     return nullptr;
 }
 
@@ -140,6 +145,10 @@ void SynthEngine::shortMessage(std::uint32_t message)
     const int data1 = int((message >> 8) & 0x7F);
     const int data2 = int((message >> 16) & 0x7F);
     const int channel = status & 0x0F;
+    if (channel == DrumChannel && !m_handles->drumsSelected && status >= 0x80 && status < 0xF0) {
+        m_handles->drumsSelected = true;
+        fluid_synth_program_select(synth, DrumChannel, m_handles->soundFontId, 128, 0);
+    }
     switch (status & 0xF0) {
     case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
     case 0x90: // velocity 0 is a note-off, which FluidSynth does itself
@@ -169,5 +178,7 @@ void SynthEngine::render(float *out, int frames)
 int SynthEngine::activeVoiceCount() const { return fluid_synth_get_active_voice_count(m_handles->synth); }
 
 const std::string &SynthEngine::soundFont() const { return m_handles->soundFont; }
+
+int SynthEngine::sampleRate() const { return m_handles->sampleRate; }
 
 } // namespace midi

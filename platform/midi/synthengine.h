@@ -11,24 +11,22 @@ namespace midi {
 
 // One General MIDI synthesizer (FluidSynth) with a GM soundfont loaded, in the state of a GM
 // device after reset: every channel plays program 0 (channel 10 the standard drum kit), so
-// channel 1 sounds Acoustic Grand Piano without any program change. It renders on demand into
-// the caller's buffer, which serves an audio stream's callback and offline rendering alike.
-//
-// Threads: shortMessage, silence and activeVoiceCount may be called from any thread. They go
-// through FluidSynth's thread-safe API, which hands voice changes to the renderer through a
-// lock-free queue, so a caller never waits for rendering. render belongs to one thread at a
-// time (the renderer); a message takes effect at the start of the next render call.
+// channel 1 sounds Acoustic Grand Piano without any program change. Only the piano's samples
+// are loaded at first; another program's (the drum kit's too) when a channel first selects it.
+// It renders on demand into the caller's buffer. Used from one thread at a time (the sound
+// output's, through SynthNotes); a message takes effect at the start of the next render call.
 class SynthEngine {
 public:
-    static constexpr int sampleRate = 44100;
     // Output gain. FluidSynth's default of 0.2 is quiet; at 0.9 (13 dB louder) one velocity-127
     // piano note peaks near -9.5 dBFS, and even all five of the game's notes struck together
     // stay below full scale.
-    static constexpr double gain = 0.9;
+    static constexpr double Gain = 0.9;
 
-    // Loads the first candidate that is a whole soundfont FluidSynth can load. On failure returns null
-    // and gives a one-line reason. Prints nothing: FluidSynth's own log is kept quiet.
-    static std::unique_ptr<SynthEngine> open(const std::vector<std::string> &soundFontCandidates, std::string &whyNot);
+    // Loads the first candidate that is a whole soundfont FluidSynth can load, to render at
+    // `sampleRate`. On failure returns null and gives a one-line reason. Prints nothing:
+    // FluidSynth's own log is kept quiet.
+    static std::unique_ptr<SynthEngine> open(
+        const std::vector<std::string> &soundFontCandidates, int sampleRate, std::string &whyNot);
     ~SynthEngine(); // deletes the synth, then its settings
 
     SynthEngine(const SynthEngine &) = delete;
@@ -44,6 +42,7 @@ public:
 
     int activeVoiceCount() const;
     const std::string &soundFont() const;
+    int sampleRate() const;
 
 private:
     struct Handles;

@@ -19,13 +19,15 @@ std::uint32_t message(int status, int channel, int data1, int data2 = 0)
 }
 
 // A release still sounding after this long (some instruments ring for a minute) is cut here.
-constexpr std::int64_t longestRelease = 20 * 44100;
+constexpr std::int64_t LongestReleaseSeconds = 20;
 // A release has died away once a whole block stays below half a step of 16-bit output; what
 // the synthesizer would still render after that (about a third of a piano's release) is
 // nothing anyone can hear.
-constexpr float inaudible = 1.0f / 65536;
+constexpr float Inaudible = 1.0f / 65536;
 
 } // namespace
+
+int SynthNotes::sampleRate() const { return m_engine.sampleRate(); }
 
 bool SynthNotes::KeyLess::operator()(const NoteKey &a, const NoteKey &b) const { return tied(a) < tied(b); }
 
@@ -44,21 +46,21 @@ void SynthNotes::strike(const NoteKey &note)
     // Voices cut off by silence() are freed only by the next block; until then they are still
     // found by a note-off of their key, which would release them again in the new note's
     // sound. One block rendered and thrown away starts every note from the same state.
-    float flush[NoteSource::blockFrames * 2];
-    m_engine.render(flush, NoteSource::blockFrames);
+    float flush[NoteSource::BlockFrames * 2];
+    m_engine.render(flush, NoteSource::BlockFrames);
     m_engine.shortMessage(message(0xC0, note.channel, note.program));
     m_engine.shortMessage(message(0x90, note.channel, note.key, note.velocity));
 }
 
 bool SynthNotes::renderBlocks(std::int64_t frames, std::vector<float> *out, bool untilInaudible)
 {
-    float block[NoteSource::blockFrames * 2];
-    for (std::int64_t done = 0; done < frames; done += NoteSource::blockFrames) {
-        m_engine.render(block, NoteSource::blockFrames);
-        if (out) out->insert(out->end(), block, block + NoteSource::blockFrames * 2);
+    float block[NoteSource::BlockFrames * 2];
+    for (std::int64_t done = 0; done < frames; done += NoteSource::BlockFrames) {
+        m_engine.render(block, NoteSource::BlockFrames);
+        if (out) out->insert(out->end(), block, block + NoteSource::BlockFrames * 2);
         if (m_engine.activeVoiceCount() == 0) return true;
-        if (untilInaudible && std::all_of(block, block + NoteSource::blockFrames * 2, [](float sample) {
-                return std::fabs(sample) < inaudible;
+        if (untilInaudible && std::all_of(block, block + NoteSource::BlockFrames * 2, [](float sample) {
+                return std::fabs(sample) < Inaudible;
             }))
             return true;
     }
@@ -73,7 +75,7 @@ std::shared_ptr<const NoteAudio> SynthNotes::held(const NoteKey &note, std::int6
     // as before, so that a hold that keeps growing renders only a few times.
     if (kept) frames = std::max(frames, 2 * kept->end());
     auto audio = std::make_shared<NoteAudio>();
-    audio->frames.reserve(std::size_t(frames + NoteSource::blockFrames) * 2);
+    audio->frames.reserve(std::size_t(frames + NoteSource::BlockFrames) * 2);
     strike(note);
     audio->whole = renderBlocks(frames, &audio->frames);
     m_engine.silence();
@@ -96,8 +98,9 @@ std::shared_ptr<const NoteAudio> SynthNotes::released(const NoteKey &note, std::
         audio->whole = true;
     } else {
         m_engine.shortMessage(message(0x80, note.channel, note.key));
-        audio->frames.reserve(std::size_t(2 * 44100) * 2);
-        renderBlocks(longestRelease, &audio->frames, true);
+        audio->frames.reserve(std::size_t(2 * sampleRate()) * 2);
+        renderBlocks(LongestReleaseSeconds * sampleRate(), &audio->frames, true);
+        audio->frames.shrink_to_fit(); // a piano's audible release is shorter than reserved
         audio->whole = true;
     }
     m_engine.silence();

@@ -21,8 +21,11 @@ class SynthEngine;
 // used for nothing else meanwhile.
 class SynthNotes final : public NoteSource {
 public:
-    explicit SynthNotes(SynthEngine &engine, std::size_t releasesKept = 32);
+    // A release takes about 280 KB (0.8 s of stereo floats); a game's notes are released after
+    // a handful of lengths each.
+    explicit SynthNotes(SynthEngine &engine, std::size_t releasesKept = 12);
 
+    int sampleRate() const override;
     std::shared_ptr<const NoteAudio> held(const NoteKey &note, std::int64_t frames) override;
     std::shared_ptr<const NoteAudio> released(const NoteKey &note, std::int64_t heldFrames) override;
 

@@ -41,7 +41,7 @@ VERSION=$(field Version)
 changelog=$(dpkg-parsechangelog -l "$SOURCE/data/changelog" -S Version)
 [[ $changelog == "$VERSION" ]] || fail "data/changelog's latest entry is $changelog, the package $VERSION"
 depends=$(field Depends)
-for dep in fluid-soundfont-gm fonts-comic-neue fonts-inter libc6 libqt6widgets6 libfluidsynth3 libsdl2-2.0-0; do
+for dep in fluid-soundfont-gm fonts-comic-neue fonts-inter libc6 libqt6widgets6 libfluidsynth3 libpulse0 libasound2; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends should name $dep; it is: $depends"
 done
 [[ $(field Recommends) == *qt6-wayland* ]] || fail "Recommends should name qt6-wayland; it is: $(field Recommends)"

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The sound through what a player's machine does to it. The program stopped (SIGSTOP, as a
+# suspended laptop) while a note's tail sounds plays nothing of that tail after it goes on; the
+# sound server killed and started again is heard again at the next game; and a home folder the
+# program cannot write leaves stderr quiet (libpulse finds no cookie there).
+#
+#   bash tests/e2e/soundfaults.sh build/default/app/tavix
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_init soundfaults "${1:-}"
+
+e2e_start_x
+e2e_start_pulse
+PULSE_PID=${E2E_PIDS[-1]}
+e2e_keep_sink_running
+TRACE=$E2E_TMP/trace.txt
+export TAVIX_MIDI_TRACE=$TRACE
+# Neither the home nor the configuration folder can be written, and neither holds a cookie.
+HOME=/proc/self/fdinfo XDG_CONFIG_HOME=/proc/self/fdinfo e2e_show_board
+
+note_offs() { awk '$2 ~ /^0000..8/' "$TRACE" 2>/dev/null | wc -l; }
+note_ons() { awk '$2 ~ /^007f..9/' "$TRACE" 2>/dev/null | wc -l; }
+# The recording's loudest sample (s16le): peak FILE.
+peak() { "$E2E_PY" -c 'import sys, numpy; a = numpy.fromfile(sys.argv[1], "<i2"); print(int(abs(a.astype(int)).max()) if a.size else 0)' "$1"; }
+# Records the null sink for $2 s into $1.
+record_for() {
+    parec -d cap.monitor --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 >"$1" 2>>"$E2E_TMP/parec.log" &
+    local rec=$!
+    track_pid $rec
+    sleep "$2"
+    stop_pid $rec
+}
+
+# --- stopped while a tail sounds -----------------------------------------------------------
+# Start: the intro, then the computer's first note, then the game waits for the player. Each
+# light is one note-on; the intro's notes and the computer's are all played once these have
+# ended, and the computer's note's tail (over a second) sounds on.
+click_board 207 183
+offs_at_least() { [[ $(note_offs) -ge $1 ]]; }
+wait_for 20 offs_at_least 1 || fail "Start played no note within 20 s (trace: $(head -c 300 "$TRACE"))"
+wait_for 20 offs_at_least 10 || fail "the intro and the computer's note were not played within 20 s ($(note_offs) note-offs)"
+# The first note-off after which nothing follows: stop at once, while the tail sounds.
+LAST=$(note_offs)
+while sleep 0.02; do
+    [[ $(note_offs) -ne $LAST ]] && { LAST=$(note_offs); continue; }
+    [[ $(note_ons) -eq $LAST ]] && break
+done
+kill -STOP "$TAVIX_PID"
+note "stopped after note-off $LAST"
+sleep 3
+# What plays after it goes on: the tail was due 3 s ago and is not heard now.
+record_for "$E2E_TMP/after-stop.raw" 1.5 &
+RECORDER=$!
+sleep 0.2
+kill -CONT "$TAVIX_PID"
+wait "$RECORDER"
+AFTER=$(peak "$E2E_TMP/after-stop.raw")
+note "peak after the program went on: $AFTER / 32767"
+# Digital silence: a null sink adds nothing, and even the tail's last second is louder than this.
+[[ $AFTER -le 4 ]] || fail "after a stop of 3 s the stopped note's tail is heard late (peak $AFTER / 32767)"
+[[ $(note_ons) -eq $LAST ]] || fail "the game played notes on its own after the stop ($(note_ons) note-ons, $LAST before)"
+
+# --- the sound server killed and started again ---------------------------------------------
+kill -KILL "$PULSE_PID"
+wait "$PULSE_PID" 2>/dev/null
+sleep 0.5
+e2e_start_pulse
+e2e_keep_sink_running
+BEFORE=$(note_ons)
+record_for "$E2E_TMP/after-restart.raw" 4 &
+RECORDER=$!
+sleep 0.3
+click_board 207 183 # Start: a new game, its intro on the new server
+wait "$RECORDER"
+[[ $(note_ons) -gt $BEFORE ]] || fail "Start played no note after the server came back"
+HEARD=$(peak "$E2E_TMP/after-restart.raw")
+note "peak of the intro on the new server: $HEARD / 32767"
+[[ $HEARD -gt 8000 ]] || fail "after the sound server started again the next game is not heard (peak $HEARD / 32767)"
+
+# --- the end ---------------------------------------------------------------------------------
+click_board 207 163 # Power
+wait_exit "$TAVIX_PID" 10 || fail "Power did not end the program within 10 s"
+[[ $EXIT_STATUS -eq 0 ]] || fail "the program ended with status $EXIT_STATUS"
+[[ ! -s $E2E_TMP/tavix.err ]] || fail "with a home folder it cannot write, stderr should be quiet; it holds: $(head -c 400 "$E2E_TMP/tavix.err")"
+note "passed"
