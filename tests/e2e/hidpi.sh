@@ -5,7 +5,8 @@
 # The board on a screen of 2 device pixels to the logical pixel (QT_SCALE_FACTOR=2) under a real
 # window manager: twice the size and outline on the screen, the pictures of the scale-2 set pixel
 # for pixel, the link's pointer at scale 2, the level caption changing under a click on Level,
-# the move by the black cross, and Power ending the program.
+# the move by the black cross, and Power ending the program. Then at Xft.dpi 144 (1.5): the red
+# pad drawn from the scale-2 set, and the desktop checks of the other window managers' tests.
 #
 #   bash tests/e2e/hidpi.sh build/default/app/tavix
 set -u
@@ -83,4 +84,8 @@ wait_for 3 moved || fail "a drag from the cross by (+60, +40) should move the wi
 click_board $((S * 208)) $((S * 164))
 wait_exit "$TAVIX_PID" 10 || fail "after Power the program should end; it still runs 10 s later"
 [[ $EXIT_STATUS -eq 0 ]] || fail "after Power the program should end with status 0; it ended with $EXIT_STATUS"
+
+# --- at 1.5 (Xft.dpi 144) under openbox: drawn from the scale-2 set, and the desktop's checks --
+unset QT_SCALE_FACTOR
+e2e_x11_desktop_cell 144 1
 note "passed"

@@ -43,7 +43,8 @@ for scale in 1 2 1.5; do
     [[ $w -eq $BOARD_W && $h -eq $BOARD_H ]] || fail "$cell: the board should be ${BOARD_W}x$BOARD_H logical pixels: ${w}x$h"
 
     # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
-    # picture set for the scale has them, pixel for pixel, on KWin's screen.
+    # picture set for the scale has them, pixel for pixel, on KWin's screen; at 1.5 the red pad
+    # drawn from the 2x set.
     crisp=
     if [[ $scale == 1 || $scale == 2 ]]; then
         set=red_unlit.png
@@ -56,6 +57,11 @@ for scale in 1 2 1.5; do
         differ=$(compare -metric AE "$E2E_TMP/shot$scale.ppm" "$E2E_TMP/set$scale.png" null: 2>&1)
         [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
         crisp=", $set pixel for pixel"
+    else
+        sleep 0.5
+        "$E2E_PY" "$E2E_DIR/kwinshot.py" "$x" "$y" 190 190 "$E2E_TMP/shot$scale.ppm" || fail "$cell: KWin gave no screenshot"
+        pad_from_larger "$E2E_TMP/shot$scale.ppm" "$cell"
+        crisp=", the red pad $PAD_SEEN"
     fi
 
     "$CLIENT" drag $((x + 184)) $((y + 100)) 60 40 || fail "$cell: the drag could not be typed"

@@ -555,7 +555,8 @@ e2e_x11_desktop_cell() {
     wait_for 3 has_focus "$WIN" || fail "$cell: the board should have the keys as it appears"
 
     # Crisp at a whole scale: the red pad's face and rim (logical 60..149 x 90..149) as the
-    # picture set for the scale has them, pixel for pixel, in what the window holds.
+    # picture set for the scale has them, pixel for pixel, in what the window holds; at 1.5 the
+    # red pad drawn from the 2x set.
     local scale=$((dpi / 96)) crisp=
     if (( dpi % 96 == 0 )); then
         local set=red_unlit.png differ
@@ -568,6 +569,10 @@ e2e_x11_desktop_cell() {
         differ=$(compare -metric AE "$E2E_TMP/cell-screen.png" "$E2E_TMP/cell-set.png" null: 2>&1)
         [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ"
         crisp=", the window holds $set pixel for pixel"
+    elif (( dpi == 144 )); then
+        import -window "$WIN" "$E2E_TMP/cell.png" 2>/dev/null
+        pad_from_larger "$E2E_TMP/cell.png" "$cell"
+        crisp=", the red pad $PAD_SEEN"
     fi
 
     # The black cross at (184, 100) logical, moved by 60, 40 device pixels.
@@ -612,31 +617,63 @@ e2e_x11_desktop_cell() {
 # XAUTHORITY its key. A keyboard of its own (mutterinput.py) is started with it: mutter_key
 # CODE types an evdev key. Sets MUTTER_PID. mutter may ignore SIGTERM for seconds: stop it with
 # e2e_stop_mutter. With a scale $1 other than 1 the monitor is given that scale (mutter offers
-# 2 only on a monitor of at least 2560 x 2048: set SCREEN_W and SCREEN_H so).
+# 2 only on a monitor of at least 2560 x 2048: set SCREEN_W and SCREEN_H so). With "pure" as $2
+# mutter runs without Xwayland (MUTTER_X is empty) and records its monitor through ScreenCast,
+# over a PipeWire of its own: mutter_shot FILE then takes a screenshot in device pixels.
 e2e_start_mutter_wayland() {
-    local scale=${1:-1}
+    local scale=${1:-1} pure=${2:-}
     command -v mutter >/dev/null || fail "needed: mutter (Debian package mutter)"
     e2e_start_session_bus
+    local x11=() options=()
+    [[ $scale == 1 ]] || options=(--scale "$scale")
+    if [[ $pure == pure ]]; then
+        x11=(--no-x11)
+        options+=(--cast)
+        e2e_start_cast_pipewire
+    fi
     rm -f "$XDG_RUNTIME_DIR/tavix-mutter" "$XDG_RUNTIME_DIR/tavix-mutter.lock"
-    mutter --headless --wayland --virtual-monitor "${SCREEN_W}x$SCREEN_H" --wayland-display tavix-mutter \
+    mutter --headless --wayland "${x11[@]}" --virtual-monitor "${SCREEN_W}x$SCREEN_H" --wayland-display tavix-mutter \
         >"$E2E_TMP/mutter.log" 2>&1 &
     MUTTER_PID=$!
     track_pid $MUTTER_PID
     wait_for 10 test -S "$XDG_RUNTIME_DIR/tavix-mutter" || fail "mutter did not start (see $E2E_TMP/mutter.log)"
-    wait_for 10 grep -q 'Using public X11 display' "$E2E_TMP/mutter.log" || fail "mutter started no Xwayland"
-    MUTTER_X=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
+    MUTTER_X=
+    if [[ $pure != pure ]]; then
+        wait_for 10 grep -q 'Using public X11 display' "$E2E_TMP/mutter.log" || fail "mutter started no Xwayland"
+        MUTTER_X=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$E2E_TMP/mutter.log" | head -n1)
+    fi
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
     export WAYLAND_DISPLAY=tavix-mutter XAUTHORITY
     unset DISPLAY
     rm -f "$E2E_TMP/keyboard.in"
     mkfifo -m 600 "$E2E_TMP/keyboard.in"
-    local options=()
-    [[ $scale == 1 ]] || options=(--scale "$scale")
     /usr/bin/python3 "$E2E_DIR/mutterinput.py" "${options[@]}" <"$E2E_TMP/keyboard.in" >"$E2E_TMP/keyboard.out" 2>&1 &
     track_pid $!
     exec {MUTTER_KEYS_FD}>"$E2E_TMP/keyboard.in"
     wait_for 10 grep -q ready "$E2E_TMP/keyboard.out" ||
         fail "mutter's remote desktop gave no keyboard: $(head -c 300 "$E2E_TMP/keyboard.out")"
+    MUTTER_NODE=$(awk '$1 == "ready" { print $2 }' "$E2E_TMP/keyboard.out")
+}
+
+# PipeWire and its session manager, once, on the session bus, for mutter's ScreenCast.
+e2e_start_cast_pipewire() {
+    [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] && return 0
+    local tool
+    for tool in pipewire wireplumber gst-launch-1.0; do
+        command -v "$tool" >/dev/null || fail "needed: $tool (Debian packages pipewire wireplumber gstreamer1.0-tools)"
+    done
+    pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
+    track_pid $!
+    wait_for 5 test -S "$XDG_RUNTIME_DIR/pipewire-0" || fail "PipeWire did not start (see $E2E_TMP/pipewire.log)"
+    wireplumber >"$E2E_TMP/wireplumber.log" 2>&1 &
+    track_pid $!
+}
+
+# A screenshot of mutter's monitor in device pixels, as PNG: mutter_shot FILE.
+mutter_shot() {
+    [[ -n ${MUTTER_NODE:-} ]] || fail "mutter records no monitor: start it with e2e_start_mutter_wayland SCALE pure"
+    timeout 10 gst-launch-1.0 -q pipewiresrc path="$MUTTER_NODE" num-buffers=1 ! videoconvert ! pngenc ! \
+        filesink location="$1" >"$E2E_TMP/gst.log" 2>&1 && [[ -s $1 ]]
 }
 
 mutter_key() {
@@ -654,6 +691,43 @@ e2e_stop_mutter() {
     wait "$MUTTER_PID" 2>/dev/null
     unset WAYLAND_DISPLAY XAUTHORITY
     return 0
+}
+
+# The red pad drawn from the picture set of a whole SCALE, pixel for pixel, somewhere in a
+# screenshot in device pixels: pad_exact SHOT SCALE CELL. The block is the pad's face and rim
+# (logical 60..149 x 90..149 of the pad), looked for wherever the board lies in the shot. Sets
+# PAD_SEEN to a few words of what was seen.
+pad_exact() {
+    local shot=$1 scale=$2 cell=$3 set=red_unlit.png out differ
+    (( scale > 1 )) && set=red_unlit@${scale}x.png
+    convert "$shot" -alpha off -depth 8 "ppm:$E2E_TMP/look.ppm" || fail "$cell: cannot read the screenshot $shot"
+    convert "$E2E_DIR/../../board/art/$set" -crop "$((scale * 90))x$((scale * 60))+$((scale * 60))+$((scale * 90))" \
+        +repage -alpha off -depth 8 "ppm:$E2E_TMP/ref.ppm" || fail "$cell: cannot cut $set"
+    out=$("$E2E_PY" "$E2E_DIR/padlook.py" "$E2E_TMP/look.ppm" "$E2E_TMP/ref.ppm") || fail "$cell: padlook.py failed"
+    read -r _ _ _ differ _ <<<"$out"
+    [[ $differ == 0 ]] || fail "$cell: the red pad should show $set pixel for pixel; $differ pixels differ at best ($out)"
+    PAD_SEEN="$set pixel for pixel"
+}
+
+# At a device pixel ratio of 1.5, the red pad drawn from the 2x set scaled down, not from the 1x
+# set scaled up: pad_from_larger SHOT CELL, SHOT in device pixels, the board anywhere in it.
+# The block is the pad's upper right, its rim and the edge of its face (logical 130..183 x
+# 0..89), where the two sets differ most (their scaled blocks differ by a root mean square of
+# about 9.7 levels; on the face alone, whose pattern the 2x set only doubles, by 1.7).
+# padlook.py --scaled gives the root mean square difference (levels 0..255) between the shot's
+# block and each set scaled to 1.5 with bilinear sampling, at the nearest start within a pixel.
+# That to the 2x set must be at most 10 and at most half that to the 1x set. Sets PAD_SEEN.
+pad_from_larger() {
+    local shot=$1 cell=$2 art=$E2E_DIR/../../board/art out down up
+    convert "$shot" -alpha off -depth 8 "ppm:$E2E_TMP/look.ppm" || fail "$cell: cannot read the screenshot $shot"
+    convert "$art/red_unlit.png" -alpha off -depth 8 "ppm:$E2E_TMP/set1.ppm" &&
+        convert "$art/red_unlit@2x.png" -alpha off -depth 8 "ppm:$E2E_TMP/set2.ppm" || fail "$cell: cannot read the sets"
+    out=$("$E2E_PY" "$E2E_DIR/padlook.py" --scaled 1.5 130 0 54 90 "$E2E_TMP/look.ppm" "$E2E_TMP/set2.ppm" \
+        "$E2E_TMP/set1.ppm") || fail "$cell: padlook.py failed"
+    down=$(awk 'NR == 1 { print $2 }' <<<"$out") up=$(awk 'NR == 2 { print $2 }' <<<"$out")
+    awk -v d="$down" -v u="$up" 'BEGIN { exit !(d <= 10 && 2 * d <= u) }' ||
+        fail "$cell: the red pad should be drawn from the 2x set: its difference to that set scaled down is $down, to the 1x set scaled up $up"
+    PAD_SEEN="drawn from the 2x set (difference $down to it scaled down, $up to the 1x set scaled up)"
 }
 
 # expect_refusal WHAT TITLE TEXT ARGS...: the program refuses to start with ARGS. Started from a

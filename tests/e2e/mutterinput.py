@@ -5,9 +5,13 @@ bus. mutter ends a remote-desktop session when the client that made it leaves th
 stays: it prints "ready" once its keyboard exists, then types the evdev key code of each line
 read from standard input ("1" is Escape), printing "typed CODE" after each, until the input
 closes. With --scale S it first gives mutter's one monitor the scale nearest to S that its mode
-offers.
+offers. With --cast it also records that monitor through mutter's ScreenCast (PipeWire must run
+on the same bus and runtime folder before mutter starts) and prints "ready NODE", NODE being the
+PipeWire node of the stream, from which a screenshot can be taken:
 
-    python3 mutterinput.py [--scale S] <commands"""
+    gst-launch-1.0 -q pipewiresrc path=NODE num-buffers=1 ! videoconvert ! pngenc ! filesink location=F
+
+    python3 mutterinput.py [--scale S] [--cast] <commands"""
 import sys
 
 from gi.repository import Gio, GLib
@@ -38,15 +42,48 @@ def call_config(bus, method):
                          Gio.DBusCallFlags.NONE, 5000, None)
 
 
+def record_monitor(bus, session):
+    """A ScreenCast session joined to the remote-desktop session, recording the one monitor;
+    returns the stream's object path. The stream's node is announced once the session starts."""
+    cast = "org.gnome.Mutter.ScreenCast"
+    session_id = bus.call_sync(DEST, session, "org.freedesktop.DBus.Properties", "Get",
+                               GLib.Variant("(ss)", (DEST + ".Session", "SessionId")), None,
+                               Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    options = {"remote-desktop-session-id": GLib.Variant("s", session_id)}
+    cast_session = bus.call_sync(cast, "/org/gnome/Mutter/ScreenCast", cast, "CreateSession",
+                                 GLib.Variant("(a{sv})", (options,)), None, Gio.DBusCallFlags.NONE,
+                                 5000, None).unpack()[0]
+    connector = call_config(bus, "GetCurrentState").unpack()[1][0][0][0]
+    return bus.call_sync(cast, cast_session, cast + ".Session", "RecordMonitor",
+                         GLib.Variant("(sa{sv})", (connector, {})), None, Gio.DBusCallFlags.NONE,
+                         5000, None).unpack()[0]
+
+
 def main():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    if len(sys.argv) == 3 and sys.argv[1] == "--scale":
-        set_scale(bus, float(sys.argv[2]))
+    args = sys.argv[1:]
+    if len(args) >= 2 and args[0] == "--scale":
+        set_scale(bus, float(args[1]))
+        args = args[2:]
+    cast = args == ["--cast"]
     session = call(bus, "/org/gnome/Mutter/RemoteDesktop", DEST, "CreateSession").unpack()[0]
+    nodes = []
+    if cast:
+        stream = record_monitor(bus, session)
+        bus.signal_subscribe("org.gnome.Mutter.ScreenCast", "org.gnome.Mutter.ScreenCast.Stream",
+                             "PipeWireStreamAdded", stream, None, Gio.DBusSignalFlags.NONE,
+                             lambda *signal: nodes.append(signal[5].unpack()[0]))
     call(bus, session, DEST + ".Session", "Start")
+    timed_out = []
+    GLib.timeout_add(10000, lambda: timed_out.append(True))  # wakes the wait below
+    while cast and not nodes and not timed_out:
+        GLib.MainContext.default().iteration(True)
+    if cast and not nodes:
+        print("mutter announced no PipeWire stream", flush=True)
+        return 1
     # The first key after the start may be lost: a modifier first, pressed and released.
     key(bus, session, 42)
-    print("ready", flush=True)
+    print("ready" + "".join(f" {node}" for node in nodes), flush=True)
     for line in sys.stdin:
         code = int(line.split()[0])
         key(bus, session, code)
