@@ -20,11 +20,12 @@ using Clock = StreamPlayer::Clock;
 using std::chrono::microseconds;
 constexpr int Channels = 2;
 constexpr std::int64_t FrameBytes = Channels * sizeof(float);
-// About 400 ms queued, asked for in 100 ms steps while the stream plays. Every event rewrites
-// what is queued from just ahead of the frame playing, so the queue adds nothing to a note's
-// latency. PulseAudio runs its sink at queued - 2 x request a cycle (200 ms), PipeWire's service
-// the stream's node at the request.
-constexpr microseconds Queue{400000}, PlayingRequest{100000};
+// About 400 ms queued, asked for in 195 ms steps while the stream plays. Every event rewrites
+// what is queued from just ahead of the frame playing. PulseAudio runs its sink at queued -
+// 2 x request a cycle (10 ms), PipeWire's service the stream's node at the request. A longer
+// sink cycle costs the server less but lets the first note after a quiet spell be heard up to a
+// cycle late (docs/PERFORMANCE.md has the table): a note on time comes first.
+constexpr microseconds Queue{400000}, PlayingRequest{195000};
 // A corked stream still sets its sink's cycle: while idle it asks in small steps, which only a
 // playing stream would be asked for, and so lets the sink run at almost the whole queue. The
 // queue stays as it is: the server asks for what is missing from it, and an uncorked stream
