@@ -56,6 +56,7 @@ int main(int argc, char *argv[])
     window::DesktopShell desktop;
     platform::setShell(&desktop);
 
+    const window::SystemFonts fonts; // read while the board loads its pictures and its sound
     auto board = std::make_unique<frmTavix>(*theme);
     window::FormWindow boardWindow(*board, events);
     if (theme->softOutline) boardWindow.softenOutline();

@@ -8,16 +8,22 @@
 // switches) per second during the game and while idle, press to note-on, note-on to sound, and
 // dropouts (runs of exact zeros inside sound). run-game-bench.sh sets everything up.
 //
-//   game_bench PID BOARD_X BOARD_Y TRACE_FILE LABEL [SERVER_PID]
+//   game_bench PID BOARD_X BOARD_Y TRACE_FILE LABEL [SERVER_PIDS [X_SERVER_PID [BASELINE]]]
+//   game_bench --baseline SECONDS SERVER_PIDS
 //
-// With SERVER_PID (the sound server), its CPU during the game is printed too.
+// SERVER_PIDS are the sound server's processes, comma-separated (PipeWire has three); their CPU
+// during the game is printed, less BASELINE: what they spend on this bench's own recording
+// alone, in % of a core, as the second form measures it with no program running. With the X
+// server too, the machine's total for the game is printed as one row. The recording is in
+// blocks of 40 ms, longer than the program's stream asks for, so that the program's stream, not
+// the recorder, sets the pace of the sink; its own CPU is printed.
+
+#include "bench/onsetrecorder.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <pulse/simple.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +33,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -36,14 +41,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-constexpr int rate = 44100;
 
-std::int64_t nowNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
+std::int64_t nowNs() { return bench::monotonicNs(); }
 
 double median(std::vector<double> values)
 {
@@ -56,112 +55,6 @@ double worst(const std::vector<double> &values)
 {
     return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
 }
-
-// ---- The monitor, with the moment each chunk arrived ----
-
-class Recorder {
-public:
-    bool start()
-    {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, rate, 1};
-        pa_buffer_attr attr{};
-        attr.maxlength = std::uint32_t(-1);
-        attr.fragsize = 64 * sizeof(float);
-        int error = 0;
-        m_pulse = pa_simple_new(
-            nullptr, "tavix-game-bench", PA_STREAM_RECORD, nullptr, "monitor", &spec, nullptr, &attr, &error);
-        if (!m_pulse) return false;
-        m_samples.reserve(std::size_t(rate) * 600);
-        m_thread = std::thread([this] { run(); });
-        return true;
-    }
-    void stop()
-    {
-        m_stop = true;
-        m_thread.join();
-        pa_simple_free(m_pulse);
-    }
-
-    // The moment (ns) of the first sample at or after `from` that rises 0.02 (-34 dBFS) above
-    // the peak of the 5 ms before `from` (what earlier notes still sound), searched for
-    // `withinMs`; -1 when none. `before` gets that peak: over a loud tail the rise is found
-    // late, so only notes over a quiet one time the output well.
-    double onsetNsAfter(std::int64_t from, int withinMs, float &before)
-    {
-        before = 0;
-        std::lock_guard guard(m_lock);
-        // Sample n was taken at origin + n / rate; the chunk that came soonest after its last
-        // sample gives the origin nearest the truth. Only chunks near `from`, against drift.
-        double origin = INFINITY;
-        for (const auto &chunk : m_chunks) {
-            if (std::llabs(chunk.arrival - from) > 2000000000LL) continue;
-            origin = std::min(origin, double(chunk.arrival) - double(chunk.end) * 1e9 / rate);
-        }
-        if (!std::isfinite(origin)) return -1;
-        const auto first = std::int64_t(std::ceil((double(from) - origin) * rate / 1e9));
-        if (first < 0 || first >= std::int64_t(m_samples.size())) return -1;
-        for (std::int64_t n = std::max<std::int64_t>(0, first - rate / 200); n < first; ++n)
-            before = std::max(before, std::fabs(m_samples[std::size_t(n)]));
-        const float threshold = before + 0.02f;
-        const std::int64_t last =
-            std::min<std::int64_t>(first + std::int64_t(withinMs) * rate / 1000, m_samples.size());
-        for (std::int64_t n = first; n < last; ++n) {
-            if (std::fabs(m_samples[std::size_t(n)]) >= threshold) return origin + double(n) * 1e9 / rate;
-        }
-        return -1;
-    }
-
-    // Runs of at least 32 exact zeros with sound (above -60 dBFS) within 5 ms on both sides.
-    int dropouts()
-    {
-        std::lock_guard guard(m_lock);
-        int count = 0;
-        const std::size_t n = m_samples.size();
-        const std::size_t near = rate / 200;
-        for (std::size_t i = 0; i < n;) {
-            if (m_samples[i] != 0.0f) {
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < n && m_samples[j] == 0.0f) ++j;
-            if (j - i >= 32 && i > near && j + near < n) {
-                auto loud = [&](std::size_t a, std::size_t b) {
-                    for (std::size_t k = a; k < b; ++k)
-                        if (std::fabs(m_samples[k]) > 0.001f) return true;
-                    return false;
-                };
-                if (loud(i - near, i) && loud(j, j + near)) ++count;
-            }
-            i = j;
-        }
-        return count;
-    }
-
-private:
-    struct Chunk {
-        std::int64_t end;
-        std::int64_t arrival;
-    };
-    void run()
-    {
-        float buffer[64];
-        while (!m_stop) {
-            if (pa_simple_read(m_pulse, buffer, sizeof buffer, nullptr) < 0) break;
-            const std::int64_t arrival = nowNs();
-            std::lock_guard guard(m_lock);
-            m_samples.insert(m_samples.end(), buffer, buffer + 64);
-            m_chunks.push_back({std::int64_t(m_samples.size()), arrival});
-        }
-    }
-
-    pa_simple *m_pulse = nullptr;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::mutex m_lock;
-    std::vector<float> m_samples;
-    std::vector<Chunk> m_chunks;
-};
 
 // ---- The program's threads ----
 
@@ -212,6 +105,99 @@ double processCpu(int pid)
     std::vector<std::string> values;
     for (std::string field; fields >> field;) values.push_back(field);
     return values.size() > 12 ? (std::stod(values[11]) + std::stod(values[12])) / double(sysconf(_SC_CLK_TCK)) : 0;
+}
+
+std::vector<int> pidList(const char *text)
+{
+    std::vector<int> pids;
+    std::istringstream list(text);
+    for (std::string pid; std::getline(list, pid, ',');)
+        if (!pid.empty()) pids.push_back(std::atoi(pid.c_str()));
+    return pids;
+}
+
+double processesCpu(const std::vector<int> &pids)
+{
+    double total = 0;
+    for (int pid : pids) total += processCpu(pid);
+    return total;
+}
+
+// The program's resident memory now, from /proc/PID/status: "VmRSS 96.6 MB (anon …, file …)".
+std::string residentMemory(int pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::map<std::string, double> kb;
+    for (std::string line; std::getline(status, line);) {
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) kb[line.substr(0, colon)] = std::atof(line.c_str() + colon + 1);
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "VmRSS %.1f MB (anonymous %.1f, files %.1f, shared memory %.1f)",
+        kb["VmRSS"] / 1024, kb["RssAnon"] / 1024, kb["RssFile"] / 1024, kb["RssShmem"] / 1024);
+    return text;
+}
+
+// The sinks' latency as the server reports it now ("Latency: N usec, configured M usec").
+std::string sinkLatency()
+{
+    std::string result;
+    if (FILE *pactl = popen("pactl list sinks 2>/dev/null", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pactl)) {
+            std::string text(line);
+            const auto at = text.find("Latency:");
+            if (at == std::string::npos) continue;
+            text = text.substr(at);
+            while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+            result += (result.empty() ? "" : "; ") + text;
+        }
+        pclose(pactl);
+    }
+    return result.empty() ? "not reported" : result;
+}
+
+// The recorder's own figures: its block, its CPU, the fitted clock and how late blocks came.
+void reportRecorder(const char *label, const bench::OnsetRecorder &recorder)
+{
+    std::printf("%s: recorder: blocks of %d frames (%.1f ms) asked for, %.0f frames a read on average; its own "
+                "thread %.3f %% of a core over %.1f s\n",
+        label, recorder.blockFrames(), recorder.blockMs(), recorder.framesPerRead(),
+        recorder.cpuSeconds() / recorder.recordedSeconds() * 100, recorder.recordedSeconds());
+    if (const auto &clock = recorder.clock()) {
+        const auto [deviation, worstDeviation] = recorder.deviationMs();
+        std::printf("%s: recorder: the sink's clock %.1f frames a second (%+.0f ppm), fitted over %zu blocks; "
+                    "blocks %.2f ms median, %.2f ms worst off the line; the server's latency of the recording "
+                    "%.1f ms median\n",
+            label, clock->framesPerSecond, clock->ppm(bench::RecordRate), clock->blocks, deviation, worstDeviation,
+            recorder.latencyMs());
+    } else {
+        std::printf("%s: recorder: too short a recording to fit its clock\n", label);
+    }
+}
+
+// The sound server's processes alone with this bench's recording, for SECONDS: the CPU to
+// subtract from theirs during a game.
+int baseline(int seconds, const std::vector<int> &servers)
+{
+    bench::OnsetRecorder recorder;
+    if (!recorder.start("tavix-game-bench")) {
+        std::fprintf(stderr, "game_bench: cannot record the default source\n");
+        return 2;
+    }
+    std::this_thread::sleep_for(3s); // the sink settles
+    const double before = processesCpu(servers);
+    const std::int64_t start = nowNs();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double used = processesCpu(servers) - before;
+    const double elapsed = double(nowNs() - start) / 1e9;
+    const std::string latency = sinkLatency();
+    recorder.stop();
+    reportRecorder("baseline", recorder);
+    std::printf("baseline: sink with the recorder alone: %s\n", latency.c_str());
+    std::printf(
+        "baseline: the sound server with the bench's recording alone: %.3f %% of a core\n", used / elapsed * 100);
+    return 0;
 }
 
 void report(const char *label, const char *what, const std::map<int, ThreadTimes> &before,
@@ -289,23 +275,28 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (argc != 6 && argc != 7) {
-        std::fprintf(stderr, "usage: game_bench PID BOARD_X BOARD_Y TRACE_FILE LABEL [SERVER_PID]\n");
+    if (argc == 4 && std::strcmp(argv[1], "--baseline") == 0) return baseline(std::atoi(argv[2]), pidList(argv[3]));
+    if (argc < 6 || argc > 9) {
+        std::fprintf(stderr,
+            "usage: game_bench PID BOARD_X BOARD_Y TRACE_FILE LABEL [SERVER_PIDS [X_SERVER_PID "
+            "[BASELINE]]]\n       game_bench --baseline SECONDS SERVER_PIDS\n");
         return 2;
     }
     const int pid = std::atoi(argv[1]);
     const int boardX = std::atoi(argv[2]), boardY = std::atoi(argv[3]);
     Trace trace(argv[4]);
     const char *label = argv[5];
-    const int server = argc == 7 ? std::atoi(argv[6]) : 0;
+    const std::vector<int> servers = argc > 6 ? pidList(argv[6]) : std::vector<int>{};
+    const int xServer = argc > 7 ? std::atoi(argv[7]) : 0;
+    const double serverBaseline = argc > 8 ? std::atof(argv[8]) : 0;
 
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "game_bench: no display\n");
         return 2;
     }
-    Recorder recorder;
-    if (!recorder.start()) {
+    bench::OnsetRecorder recorder;
+    if (!recorder.start("tavix-game-bench")) {
         std::fprintf(stderr, "game_bench: cannot record the default source\n");
         return 2;
     }
@@ -335,14 +326,17 @@ int main(int argc, char **argv)
     const std::map<int, std::pair<int, int>> pads{
         {36, {100, 100}}, {43, {270, 100}}, {40, {100, 270}}, {48, {270, 270}}};
 
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(3s); // the sink settles with the recorder as its listener
     const auto before = threadTimes(pid);
     const double cpuBefore = processCpu(pid);
-    const double serverBefore = server ? processCpu(server) : 0;
+    const double serverBefore = processesCpu(servers);
+    const double xBefore = xServer ? processCpu(xServer) : 0;
+    std::string latency;
     const std::int64_t start = nowNs();
+    // Earlier games in the same program are in the trace already.
+    std::size_t from = trace.read().size();
     bool ok = press(207, 183, -1); // Start
     // The intro ends with the all-pads note.
-    std::size_t from = 0;
     ok = ok && trace.waitFor(from, 1, [](const Message &m) { return m.noteOff() && m.key() == 26; });
     from = trace.read().size();
     std::vector<int> sequence;
@@ -360,13 +354,15 @@ int main(int argc, char **argv)
             ok = ok && pad != pads.end() && press(pad->second.first, pad->second.second, key);
         }
         from = trace.read().size();
+        if (turn == 4) latency = sinkLatency(); // the program's stream is open
     }
     // The win tune: 13 notes.
     ok = ok && trace.waitFor(from, 13, [](const Message &m) { return m.noteOff(); });
     const std::int64_t end = nowNs();
     const auto after = threadTimes(pid);
     const double cpuAfter = processCpu(pid);
-    const double serverAfter = server ? processCpu(server) : 0;
+    const double serverAfter = processesCpu(servers);
+    const double xAfter = xServer ? processCpu(xServer) : 0;
     if (!ok) std::printf("%s: THE GAME DID NOT GO AS PLAYED (turns heard: %zu notes)\n", label, sequence.size());
 
     // Idle: once the stream has stopped for silence (the last release, 2 s of silence, the
@@ -377,6 +373,8 @@ int main(int argc, char **argv)
     std::this_thread::sleep_for(10s);
     const auto idleAfter = threadTimes(pid);
     const double idleCpuAfter = processCpu(pid);
+    recorder.stop(); // fits the recording's clock
+    if (!recorder.clock()) ok = false;
 
     std::vector<double> noteToSound, overQuiet;
     struct Timed {
@@ -408,13 +406,21 @@ int main(int argc, char **argv)
                 label, note.ms, note.key, note.number, note.intoGame);
     }
     const int dropouts = recorder.dropouts();
-    recorder.stop();
 
     const double seconds = double(end - start) / 1e9;
     report(label, "whole game", before, after, seconds, cpuAfter - cpuBefore);
-    if (server)
-        std::printf("%s: the sound server during the game: %.2f %% of a core\n", label,
-            (serverAfter - serverBefore) / seconds * 100);
+    const double program = (cpuAfter - cpuBefore) / seconds * 100;
+    const double server = (serverAfter - serverBefore) / seconds * 100 - serverBaseline;
+    const double x = (xAfter - xBefore) / seconds * 100;
+    if (!servers.empty())
+        std::printf("%s: the sound server during the game (%zu processes, less %.3f %% for the bench's recording): "
+                    "%.2f %% of a core\n",
+            label, servers.size(), serverBaseline, server);
+    std::printf("%s: sink during the game: %s\n", label, latency.c_str());
+    if (!servers.empty() && xServer)
+        std::printf("%s: machine per game: program %.2f + sound server %.2f + X server %.2f = %.2f %% of a core\n",
+            label, program, server, x, program + server + x);
+    reportRecorder(label, recorder);
     report(label, "idle", idleBefore, idleAfter, 10.0, idleCpuAfter - idleCpuBefore);
     std::printf("%s: press to note-on: %.2f ms median, %.2f ms worst (%zu presses)\n", label, median(pressToNoteOn),
         worst(pressToNoteOn), pressToNoteOn.size());
@@ -423,6 +429,7 @@ int main(int argc, char **argv)
     std::printf("%s: note-on to sound over a quiet tail (below -26 dBFS): %.1f ms median, %.1f ms worst (%zu notes)\n",
         label, median(overQuiet), worst(overQuiet), overQuiet.size());
     std::printf("%s: dropouts in the recording: %d\n", label, dropouts);
+    std::printf("%s: memory after the game: %s\n", label, residentMemory(pid).c_str());
     XCloseDisplay(display);
     return ok ? 0 : 1;
 }

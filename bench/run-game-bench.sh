@@ -5,9 +5,15 @@
 # Plays whole games (Start, the intro, eight turns at level 1, the win tune) against the real
 # program, window and sound: Xvfb with openbox and a PulseAudio null sink of its own, as the
 # end-to-end tests set them up. Prints the CPU split by thread, wake-ups per second in the game
-# and while idle, press to note-on, note-on to sound and dropouts (bench/game_bench.cpp).
+# and while idle, press to note-on, note-on to sound and dropouts, the sound server's CPU (all
+# of its processes, less what the bench's own recording costs it, measured first with no
+# program running), the sink's latency, the X server's CPU and the machine's total per game,
+# and the recorder's own block, CPU and fitted clock (bench/game_bench.cpp).
 #
-#   bench/run-game-bench.sh [--rounds N] [--busy] [--pipewire] TAVIX [OTHER_TAVIX]
+#   bench/run-game-bench.sh [--rounds N] [--games N] [--busy] [--pipewire] TAVIX [OTHER_TAVIX]
+#
+# Each round starts each program once and plays --games games (1 unless told) in it, printing
+# its resident memory after each.
 #
 # With a second program (for example main's build in another folder) the two take turns, so
 # that a noisy machine weighs on both alike. --busy keeps every core busy meanwhile. --pipewire
@@ -16,33 +22,42 @@ set -uo pipefail # the shared set-up is written for scripts without -e
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 rounds=2
+games=1
 busy=
 pipewire=
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --rounds) rounds=$2; shift 2 ;;
+    --games) games=$2; shift 2 ;;
     --busy) busy=1; shift ;;
     --pipewire) pipewire=1; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
-[[ $# -ge 1 ]] || { echo "usage: $0 [--rounds N] [--busy] [--pipewire] TAVIX [OTHER_TAVIX]" >&2; exit 2; }
+[[ $# -ge 1 ]] || { echo "usage: $0 [--rounds N] [--games N] [--busy] [--pipewire] TAVIX [OTHER_TAVIX]" >&2; exit 2; }
 programs=()
 for program in "$@"; do programs+=("$(realpath "$program")"); done
 
 # A game with its idle time takes about 45 s; the shared set-up stops a script after its limit.
-export E2E_TIME_LIMIT=$((60 + 60 * rounds * $#))
+export E2E_TIME_LIMIT=$((90 + 60 * rounds * games * $#))
 source "$root/tests/e2e/lib.sh"
 bench=$(e2e_bench_program game_bench 2>/dev/null) || exit 1
 e2e_private_session game-bench
 e2e_start_x
-if [[ -n $pipewire ]]; then e2e_start_pipewire; else e2e_start_pulse; fi
-server=${E2E_PIDS[-1]}
-e2e_keep_sink_running
+xserver=${E2E_PIDS[-2]} # Xvfb, then openbox
+if [[ -n $pipewire ]]; then
+    e2e_start_pipewire
+    servers=${E2E_PIDS[-3]},${E2E_PIDS[-2]},${E2E_PIDS[-1]} # pipewire, wireplumber, pipewire-pulse
+else
+    e2e_start_pulse
+    servers=${E2E_PIDS[-1]}
+fi
 pactl set-default-source cap.monitor
-# A note played while the new null sink still renders ahead reaches its monitor most of a
-# second late: the games begin once it runs steady.
-sleep 3
+# The bench's recording is the null sink's one listener (no stream of zeros keeps it running):
+# what it costs the server alone is measured first, and taken out of the server's figure.
+"$bench" --baseline 20 "$servers" | tee "$E2E_TMP/baseline"
+baseline=$(awk '/recording alone:/ { print $(NF - 4) }' "$E2E_TMP/baseline")
+[[ -n $baseline ]] || { echo "no baseline measured" >&2; exit 1; }
 
 if [[ -n $busy ]]; then
     for _ in $(seq "$(nproc)"); do
@@ -62,7 +77,11 @@ for round in $(seq "$rounds"); do
         e2e_wait_window
         e2e_geometry
         e2e_wait_painted
-        "$bench" "$TAVIX_PID" "$WX" "$WY" "$TAVIX_MIDI_TRACE" "$label round $round" "$server" || status=1
+        for game in $(seq "$games"); do
+            name="$label round $round"
+            [[ $games -eq 1 ]] || name+=" game $game"
+            "$bench" "$TAVIX_PID" "$WX" "$WY" "$TAVIX_MIDI_TRACE" "$name" "$servers" "$xserver" "$baseline" || status=1
+        done
         stop_pid "$TAVIX_PID"
     done
 done

@@ -13,10 +13,10 @@
 //                                idle, print the destructor's start and end (CLOCK_MONOTONIC ns)
 //                                and return from main; the parent times the process's end
 
+#include "bench/onsetrecorder.h"
 #include "platform/midi/synthdevice.h"
 #include "platform/midi/synthengine.h"
 
-#include <SDL.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -42,7 +42,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int rate = 44100;
 constexpr int pad[] = {36, 40, 43, 48};
 
 double msBetween(Clock::time_point from, Clock::time_point to)
@@ -117,84 +116,6 @@ void play(midi::Device &device, int note, std::chrono::milliseconds length)
     std::this_thread::sleep_for(length);
     device.shortMessage(noteOff(note));
 }
-
-// ---- Recording the default source (the sink's monitor) with arrival times ----
-
-class Recorder {
-public:
-    bool start()
-    {
-        m_samples.assign(std::size_t(rate) * 180, 0.0f);
-        m_chunks.assign(200000, Chunk{});
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        SDL_AudioSpec wanted{};
-        wanted.freq = rate;
-        wanted.format = AUDIO_F32SYS;
-        wanted.channels = 1;
-        wanted.samples = 128;
-        wanted.callback = &Recorder::captured;
-        wanted.userdata = this;
-        m_device = SDL_OpenAudioDevice(nullptr, 1, &wanted, nullptr, 0);
-        if (m_device == 0) return false;
-        SDL_PauseAudioDevice(m_device, 0);
-        return true;
-    }
-
-    void stop()
-    {
-        if (m_device != 0) SDL_CloseAudioDevice(m_device);
-        m_device = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    // Time of the first sample at or after `from` whose level reaches `threshold`, searching
-    // up to `within`; negative when none is found.
-    double onsetMsAfter(Clock::time_point from, float threshold, std::chrono::milliseconds within) const
-    {
-        const int chunkCount = m_chunkCount.load();
-        const std::int64_t sampleCount = chunkCount ? m_chunks[std::size_t(chunkCount - 1)].end : 0;
-        // Sample n was recorded at origin + n / rate. The chunk that arrived soonest after its
-        // last sample gives the origin nearest the truth (arrival only ever adds delay); look
-        // at the chunks around `from` only, so slow drift does not matter.
-        double originMs = INFINITY;
-        for (int i = 0; i < chunkCount; ++i) {
-            const double arrival = msBetween(from, m_chunks[std::size_t(i)].arrival);
-            if (arrival < -3000 || arrival > 3000) continue;
-            originMs = std::min(originMs, arrival - double(m_chunks[std::size_t(i)].end) * 1000 / rate);
-        }
-        if (!std::isfinite(originMs)) return -1;
-        const auto first = std::int64_t(std::ceil(-originMs * rate / 1000));
-        const auto last = first + std::int64_t(within.count()) * rate / 1000;
-        for (std::int64_t n = std::max<std::int64_t>(first, 0); n < std::min(last, sampleCount); ++n) {
-            if (std::fabs(m_samples[std::size_t(n)]) >= threshold) return originMs + double(n) * 1000 / rate;
-        }
-        return -1;
-    }
-
-private:
-    struct Chunk {
-        std::int64_t end = 0; // samples recorded up to and including this chunk
-        Clock::time_point arrival;
-    };
-
-    static void SDLCALL captured(void *user, Uint8 *bytes, int length)
-    {
-        auto &self = *static_cast<Recorder *>(user);
-        const auto arrival = Clock::now();
-        const int count = length / int(sizeof(float));
-        const int index = self.m_chunkCount.load();
-        const std::int64_t begin = index ? self.m_chunks[std::size_t(index - 1)].end : 0;
-        if (std::size_t(index) >= self.m_chunks.size() || std::size_t(begin + count) > self.m_samples.size()) return;
-        std::memcpy(self.m_samples.data() + begin, bytes, std::size_t(length));
-        self.m_chunks[std::size_t(index)] = Chunk{begin + count, arrival};
-        self.m_chunkCount.store(index + 1);
-    }
-
-    SDL_AudioDeviceID m_device = 0;
-    std::vector<float> m_samples;
-    std::vector<Chunk> m_chunks;
-    std::atomic<int> m_chunkCount{0};
-};
 
 // ---- Probes run as child processes ----
 
@@ -274,7 +195,7 @@ ExitTiming timeExit(const char *self, const char *mode)
 
 // ---- The whole measurement ----
 
-int bench(const char *self)
+int measure(const char *self)
 {
     {
         auto probe = openOrDie();
@@ -318,11 +239,10 @@ int bench(const char *self)
     device.reset();
 
     // Latency, recorded from the monitor. Notes 1.2 s apart keep the stream open (the previous
-    // tail has died away by then); the others each follow a closed, idle stream. The recorder
-    // opens while no stream of ours is open: SDL's opens must not race each other.
-    Recorder recorder;
-    if (!recorder.start()) {
-        std::fprintf(stderr, "synth_bench: cannot record the default source: %s\n", SDL_GetError());
+    // tail has died away by then); the others each follow a closed, idle stream.
+    bench::OnsetRecorder recorder;
+    if (!recorder.start("tavix-synth-bench")) {
+        std::fprintf(stderr, "synth_bench: cannot record the default source\n");
         return 2;
     }
     device = openOrDie();
@@ -346,15 +266,19 @@ int bench(const char *self)
         play(*device, pad[i % 4], 200ms);
     }
     std::this_thread::sleep_for(500ms);
+    recorder.stop(); // fits the recording's clock
     std::vector<double> latency[3];
     int missed = 0;
     for (int kind : {Open, AfterIdle, AtClose}) {
         for (const auto &at : notes[kind]) {
-            const double ms = recorder.onsetMsAfter(at, 0.02f, 500ms);
-            if (ms < 0)
+            // steady_clock is CLOCK_MONOTONIC, the recorder's clock.
+            const std::int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+            float before = 0;
+            const double onset = recorder.onsetNsAfter(ns, 500, before, 0.02f);
+            if (onset < 0)
                 ++missed;
             else
-                latency[kind].push_back(ms);
+                latency[kind].push_back((onset - double(ns)) / 1e6);
         }
     }
 
@@ -365,7 +289,6 @@ int bench(const char *self)
     start = Clock::now();
     device.reset();
     const double destructorMs = msBetween(start, Clock::now());
-    recorder.stop();
 
     std::vector<double> exitDestructor, exitTotal;
     int unclean = 0;
@@ -404,5 +327,5 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--no-audio-probe") == 0) return noAudioProbe();
     if (argc >= 3 && std::strcmp(argv[1], "--exit-probe") == 0) return exitProbe(std::strcmp(argv[2], "sounding") == 0);
-    return bench(argv[0]);
+    return measure(argv[0]);
 }

@@ -29,7 +29,7 @@ set(Layer_tests/support board game sound platform/forms platform/midi platform)
 set(Layer_tests/windowsupport tests/support platform/window ${Layer_tests/support})
 set(Layer_tests/compile board platform/forms platform)
 set(Layer_tests/weston "")
-set(Layer_tests tests/support tests/windowsupport ${Layer_app} app)
+set(Layer_tests tests/support tests/windowsupport ${Layer_app} app bench)
 
 # The layer a path relative to a root belongs to, or "" where no named folder holds it.
 function(layer_of path out)

@@ -13,6 +13,7 @@
 #include "tests/windowsupport/boardonscreen.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPainter>
 #include <QTest>
 
@@ -193,6 +194,73 @@ TEST_F(DenseBoard, EveryPressReachesTheSameControl)
         EXPECT_EQ(control->Index, c.index) << c.name;
     }
     m_events.clear();
+}
+
+// Where two shots of one size differ within the board's outline: the count of device pixels and
+// their bounds, empty where they agree.
+std::string differences(const QImage &a, const QImage &b, const QRegion &outline, qreal ratio)
+{
+    // At a fractional ratio the screen's grab and a rendering of the widget may round the size
+    // apart by a device pixel.
+    const QSize size = a.size().boundedTo(b.size());
+    if ((a.size() - size).width() > 1 || (a.size() - size).height() > 1 || (b.size() - size).width() > 1 ||
+        (b.size() - size).height() > 1)
+        return "sizes differ";
+    QRect bounds;
+    int count = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (outline.contains(QPoint(qFloor(x / ratio), qFloor(y / ratio))) && a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                bounds |= QRect(x, y, 1, 1);
+            }
+    if (count == 0) return {};
+    return std::to_string(count) + " pixels within " + std::to_string(bounds.width()) + "x" +
+        std::to_string(bounds.height()) + "+" + std::to_string(bounds.x()) + "+" + std::to_string(bounds.y());
+}
+
+// A pad lighting up and going dark repaints its face alone: the chrome at its corner is the same
+// lit and unlit, so the captions over it in the middle of the board are not drawn again, and the
+// screen still shows what a whole repaint paints. A caption that changes is drawn.
+TEST_F(DenseBoard, APadsLightRepaintsItsFaceAndNoCaptionInTheMiddle)
+{
+    QCoreApplication::processEvents(); // the first paint
+    // What the window system shows: the backing store, in device pixels (the screen's grab on
+    // the offscreen platform has logical ones).
+    auto onScreen = [this] {
+        QPaintDevice *device = m_window.backingStore()->paintDevice();
+        if (device->devType() != QInternal::Image) return QImage();
+        QImage image = static_cast<QImage *>(device)->convertToFormat(QImage::Format_ARGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    auto wholeRepaint = [this] {
+        QImage image = shot();
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    const std::vector<const forms::Label *> middle{
+        &m_board.Label1, &m_board.Label2, &m_board.Label4, &m_board.Label5, &m_board.lblLevel[0], &m_board.lblLevel[1]};
+    auto middleDrawn = [&] {
+        long drawn = 0;
+        for (const forms::Label *label : middle) drawn += m_window.painter().timesDrawn(*label);
+        return drawn;
+    };
+    for (auto *pad : {&m_board.imgRed, &m_board.imgGreen, &m_board.imgBlue, &m_board.imgYellow}) {
+        for (int shown : {0, 1}) { // lit, then unlit
+            const std::string what = (*pad)[2].Name + (shown ? " unlit" : " lit");
+            const long drawn = middleDrawn();
+            (*pad)[2].Picture = (*pad)[shown].Picture;
+            (*pad)[2].Refresh();
+            EXPECT_EQ(middleDrawn(), drawn) << what;
+            EXPECT_EQ(differences(onScreen(), wholeRepaint(), *m_board.outline(), ratio()), "") << what;
+        }
+    }
+    const long drawn = m_window.painter().timesDrawn(m_board.lblLevel[0]);
+    m_board.lblLevel[0].Caption = "Level 2";
+    m_board.lblLevel[0].Refresh();
+    EXPECT_EQ(m_window.painter().timesDrawn(m_board.lblLevel[0]), drawn + 1);
+    EXPECT_EQ(differences(onScreen(), wholeRepaint(), *m_board.outline(), ratio()), "") << "the new caption";
 }
 
 // The sets chosen for each ratio: the smallest scale at or above it, the largest beyond 3, and

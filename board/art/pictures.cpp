@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/art/pictures.h"
 
+#include <QImageReader>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,7 +22,11 @@ QImage load(std::string_view folder, const char *name, QImage::Format format)
     auto it = decoded.find(file);
     if (it == decoded.end()) {
         const QString path = QStringLiteral(":/tavix/art/") + QString::fromStdString(file);
-        QImage image(path);
+        // Named as PNG with no guessing: a reader left to guess asks every image plugin first,
+        // loading all of them (SVG, GIF, ICO, JPEG and their libraries) at start-up.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
         // The pictures are part of the program; without them it was built wrong.
         if (image.isNull()) qFatal("Tavix: picture %s is missing from the program", file.c_str());
         image = image.convertToFormat(format);

@@ -176,10 +176,13 @@ void FormWindow::applyRegion(const QRegion &outline)
 
 void FormWindow::invalidate(const QRect &area)
 {
-    // Qt paints only inside the mask, so only that part of the area can be stale.
+    // Only the pixels the change alters are stale (a pad's face, not the captions over its
+    // corner), and Qt paints only inside the mask.
+    QRegion changed = m_shown.changed(m_form, area, devicePixelRatioF());
     const QRegion outline = mask();
-    m_stale += outline.isEmpty() ? QRegion(area) : outline.intersected(area);
-    update(area);
+    if (!outline.isEmpty()) changed &= outline;
+    m_stale += changed;
+    update(changed);
 }
 
 void FormWindow::repaintNow(const QRect &area)
@@ -187,8 +190,9 @@ void FormWindow::repaintNow(const QRect &area)
     if (!isVisible() || m_destroyed) return;
     // A control may be refreshed whether or not it changed (the board refreshes all its pads
     // together): one that did not is already on the screen as it should be.
-    if (!m_stale.intersects(area)) return;
-    repaint(area);
+    const QRegion stale = m_stale.intersected(area);
+    if (stale.isEmpty()) return;
+    repaint(stale);
     flushDisplay();
 }
 
@@ -199,10 +203,11 @@ void FormWindow::paintEvent(QPaintEvent *event)
     // The outline is a region of many rows: clipping to it turns every blit into spans. Where
     // the mask clips already, the plain rectangles of the repaint are blitted whole.
     if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
-    m_painter.paint(painter, m_form);
+    m_painter.paint(painter, m_form, event->region());
     if (!m_smoothEdge.isEmpty()) clearOutside(painter, m_smoothEdge, event->rect());
     if (m_accessibleFocus && isActiveWindow()) paintFocusRing(painter, m_accessibleFocus->control());
     m_stale -= event->region();
+    if ((QRegion(rect()) - event->region()).isEmpty()) m_shown.remember(m_form);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent *event)

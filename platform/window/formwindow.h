@@ -5,6 +5,7 @@
 #include "platform/forms/display.h"
 #include "platform/forms/events.h"
 #include "platform/window/painting.h"
+#include "platform/window/showncontrols.h"
 #include "platform/window/x11.h"
 
 #include <QCursor>
@@ -57,6 +58,7 @@ public:
     void activate(const forms::Control &control);
 
     const forms::Form &form() const { return m_form; }
+    const FormPainter &painter() const { return m_painter; }
     const std::vector<ControlProxy *> &proxies() const { return m_proxies; }
     // The control that has the keyboard focus, which a screen reader follows: the one Tab or
     // Shift+Tab moved it to, or a key or assistive technology pressed last. None at first.
@@ -90,6 +92,7 @@ private:
     // What changed since the window last painted it: all of it until the first paint.
     QRegion m_stale;
     FormPainter m_painter;
+    ShownControls m_shown; // what the window showed of each control when it was last changed
     std::optional<QPoint> m_dragOffset; // pointer position within the window while it is moved by hand
     const QImage *m_cursorImage = nullptr;
     qreal m_cursorRatio = 1.0; // the device pixel ratio m_cursorImage was set for

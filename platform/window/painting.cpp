@@ -8,6 +8,7 @@
 #include "platform/window/picturesets.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -60,19 +61,24 @@ void FormPainter::paintLabel(QPainter &painter, const forms::Label &label)
     painter.setClipRect(label.rect(), Qt::IntersectClip);
     text.text->draw(&painter, label.rect().topLeft());
     painter.restore();
+    ++m_labels[&label].drawn;
 }
 
-void FormPainter::paint(QPainter &painter, const forms::Form &form)
+long FormPainter::timesDrawn(const forms::Label &label) const
+{
+    const auto it = m_labels.find(&label);
+    return it == m_labels.end() ? 0 : it->second.drawn;
+}
+
+void FormPainter::paint(QPainter &painter, const forms::Form &form, const QRegion &region)
 {
     drawPicture(painter, QPoint(0, 0), form.Picture);
-    // A repaint is mostly one pad: a control outside it is not drawn at all (a caption would
-    // otherwise be laid out again only to be clipped away).
-    const QRect dirty = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : QRect();
+    // A repaint is mostly the face of one pad: a control outside it is not drawn at all.
     const auto &controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const forms::Control *c = *it;
         if (!c->Visible) continue;
-        if (!dirty.isNull() && !dirty.intersects(c->rect())) continue;
+        if (!region.intersects(c->rect())) continue;
         if (const auto *image = dynamic_cast<const forms::Image *>(c)) {
             drawPicture(painter, QPoint(image->Left, image->Top), image->Picture.get());
         } else if (const auto *label = dynamic_cast<const forms::Label *>(c)) {
@@ -85,5 +91,10 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 }
+
+// The font database is shared by all threads and guarded by Qt.
+SystemFonts::SystemFonts() : m_reading([] { QFontDatabase::families(); }) { }
+
+SystemFonts::~SystemFonts() { m_reading.join(); }
 
 } // namespace window

@@ -3,6 +3,7 @@
 #include "platform/window/picturesets.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
@@ -36,7 +37,10 @@ const QImage &storedSet(const QString &resource, int scale, QImage::Format forma
     if (it == sets.end()) {
         QImage image;
         const QString path = setPath(resource, scale);
-        if (QFile::exists(path) && image.load(path)) {
+        // PNG with no guessing, which would load every image plugin first.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        if (QFile::exists(path) && reader.read(&image)) {
             image = image.convertToFormat(format);
             image.setDevicePixelRatio(scale);
         }

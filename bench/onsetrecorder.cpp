@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/onsetrecorder.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace bench {
+
+std::int64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+OnsetRecorder::~OnsetRecorder() { stop(); }
+
+void OnsetRecorder::contextChanged(pa_context *context, void *self)
+{
+    auto &recorder = *static_cast<OnsetRecorder *>(self);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY) {
+        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, RecordRate, 1};
+        pa_buffer_attr attr{};
+        attr.maxlength = std::uint32_t(-1);
+        attr.fragsize = std::uint32_t(recorder.m_blockFrames) * sizeof(float);
+        recorder.m_stream = pa_stream_new(context, "monitor", &spec, nullptr);
+        pa_stream_set_read_callback(recorder.m_stream, &OnsetRecorder::readable, self);
+        pa_stream_set_state_callback(
+            recorder.m_stream,
+            [](pa_stream *, void *loop) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop *>(loop), 0); },
+            recorder.m_loop);
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        if (pa_stream_connect_record(recorder.m_stream, nullptr, &attr, flags) < 0) recorder.m_failed = true;
+    } else if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
+        recorder.m_failed = true;
+    }
+    pa_threaded_mainloop_signal(recorder.m_loop, 0);
+}
+
+void OnsetRecorder::readable(pa_stream *stream, std::size_t, void *self)
+{
+    auto &recorder = *static_cast<OnsetRecorder *>(self);
+    const std::int64_t arrival = monotonicNs();
+    const void *data = nullptr;
+    std::size_t bytes = 0;
+    while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0 && bytes > 0) {
+        if (data) {
+            const auto *frames = static_cast<const float *>(data);
+            recorder.m_samples.insert(recorder.m_samples.end(), frames, frames + bytes / sizeof(float));
+        } else {
+            recorder.m_samples.insert(recorder.m_samples.end(), bytes / sizeof(float), 0.0f); // a hole
+        }
+        pa_stream_drop(stream);
+    }
+    // With everything read, the latency is how long ago, by the sink's clock, the frame after
+    // the last one read was played.
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &latency, &negative) == 0) {
+        const double ns = double(latency) * 1000 * (negative ? -1 : 1);
+        recorder.m_latencies.push_back(ns);
+        recorder.m_blocks.push_back({std::int64_t(recorder.m_samples.size()), arrival - std::int64_t(ns)});
+    }
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    recorder.m_cpuSeconds = double(cpu.tv_sec) + double(cpu.tv_nsec) / 1e9;
+}
+
+bool OnsetRecorder::start(const char *clientName)
+{
+    m_samples.reserve(std::size_t(RecordRate) * 600);
+    m_loop = pa_threaded_mainloop_new();
+    m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName);
+    pa_context_set_state_callback(m_context, &OnsetRecorder::contextChanged, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) return false;
+    pa_threaded_mainloop_lock(m_loop);
+    pa_threaded_mainloop_start(m_loop);
+    while (!m_failed && !(m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY)) {
+        if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_FAILED) m_failed = true;
+        if (!m_failed) pa_threaded_mainloop_wait(m_loop);
+    }
+    pa_threaded_mainloop_unlock(m_loop);
+    return !m_failed;
+}
+
+void OnsetRecorder::stop()
+{
+    if (!m_loop) return;
+    pa_threaded_mainloop_stop(m_loop);
+    if (m_stream) pa_stream_unref(m_stream);
+    pa_context_disconnect(m_context);
+    pa_context_unref(m_context);
+    pa_threaded_mainloop_free(m_loop);
+    m_loop = nullptr;
+    // The first two seconds are left out of the fit: a null sink renders ahead at first.
+    m_clock = fitSampleClock(m_blocks, 2000000000LL);
+}
+
+double OnsetRecorder::recordedSeconds() const
+{
+    return m_blocks.size() < 2 ? 0 : double(m_blocks.back().atNs - m_blocks.front().atNs) / 1e9;
+}
+
+std::pair<double, double> OnsetRecorder::deviationMs() const
+{
+    if (!m_clock) return {NAN, NAN};
+    std::vector<double> deviations;
+    for (const Block &b : m_blocks)
+        if (b.atNs >= m_blocks.front().atNs + 2000000000LL)
+            deviations.push_back(std::fabs(double(b.atNs) - m_clock->timeOfFrameNs(double(b.end))) / 1e6);
+    if (deviations.empty()) return {NAN, NAN};
+    std::sort(deviations.begin(), deviations.end());
+    return {deviations[deviations.size() / 2], deviations.back()};
+}
+
+double OnsetRecorder::latencyMs() const
+{
+    if (m_latencies.empty()) return NAN;
+    std::vector<double> sorted = m_latencies;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2] / 1e6;
+}
+
+double OnsetRecorder::onsetNsAfter(std::int64_t from, int withinMs, float &before, std::optional<float> threshold) const
+{
+    before = 0;
+    if (!m_clock) return -1;
+    const auto first = std::int64_t(std::ceil(m_clock->frameAtNs(double(from))));
+    if (first < 0 || first >= std::int64_t(m_samples.size())) return -1;
+    for (std::int64_t n = std::max<std::int64_t>(0, first - RecordRate / 200); n < first; ++n)
+        before = std::max(before, std::fabs(m_samples[std::size_t(n)]));
+    const float level = threshold ? *threshold : before + 0.02f;
+    const std::int64_t last =
+        std::min<std::int64_t>(first + std::int64_t(withinMs) * RecordRate / 1000, std::int64_t(m_samples.size()));
+    for (std::int64_t n = first; n < last; ++n) {
+        if (std::fabs(m_samples[std::size_t(n)]) >= level) return m_clock->timeOfFrameNs(double(n));
+    }
+    return -1;
+}
+
+int OnsetRecorder::dropouts() const
+{
+    int count = 0;
+    const std::size_t n = m_samples.size();
+    const std::size_t near = RecordRate / 200;
+    auto loud = [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = a; k < b; ++k)
+            if (std::fabs(m_samples[k]) > 0.001f) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < n;) {
+        if (m_samples[i] != 0.0f) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < n && m_samples[j] == 0.0f) ++j;
+        if (j - i >= 32 && i > near && j + near < n && loud(i - near, i) && loud(j, j + near)) ++count;
+        i = j;
+    }
+    return count;
+}
+
+} // namespace bench
