@@ -150,6 +150,28 @@ TEST(DoEvents, ServesACloseBeforeThePressQueuedJustAheadOfIt)
     EXPECT_TRUE(p.midi->messages.empty());
 }
 
+// A close request taken from the middle of the queue moves the events after it up: whatever the
+// dispatcher kept about them by serial number is looked at anew, so an Unload that was cancelled
+// leaves every later request to be found where it now is, and nothing else taken for one.
+TEST(DoEvents, AfterACancelledCloseTheRequestsBehindItAreFoundAnew)
+{
+    Probe p;
+    p.form.cancelUnload = true;
+    p.form.pad.closesForm = true;
+    p.form.pad.Click = [&](int) { p.engine.Unload(p.form); };
+    int presses = 0;
+    p.form.onPress = [&] { ++presses; };
+    // Stray right releases around the two requests, so that each is taken from the middle.
+    const forms::FormEvent stray = forms::FormEvent::release({10, 10}, forms::vbRightButton);
+    for (const forms::FormEvent &e :
+        {stray, forms::FormEvent::activate(p.form.pad), stray, forms::FormEvent::activate(p.form.pad), stray})
+        p.events.push_back(e);
+    EXPECT_EQ(p.guarded([&] { p.engine.DoEvents(); }), std::nullopt);
+    EXPECT_EQ(p.form.unloads, 2) << "each request asks the form once";
+    EXPECT_EQ(presses, 2) << "each request is one click on the control, and nothing else is";
+    EXPECT_TRUE(p.events.empty());
+}
+
 // What the dispatcher keeps about a queued event rests on its serial number staying its own
 // while it waits, whatever is taken from the front or the middle or pushed at the front.
 TEST(EventQueue, EachEventKeepsItsSerialAndItsCountWhileItWaits)

@@ -350,4 +350,36 @@ TEST_F(Player, AfterAStallWhatWasDueMeanwhileIsDroppedAndTheStreamPlaysOn)
     EXPECT_FLOAT_EQ(m_server.level(m_server.end - 1), 0.043f);
 }
 
+// After a stall the timeline moves on to the clock once the clock is more than 50 ms past what
+// was written, which no one hears as late; a shorter gap plays on from where it was.
+struct StallCase {
+    const char *name;
+    std::chrono::milliseconds pastTheEnd;
+    std::int64_t dropped; // frames of the timeline skipped
+};
+
+class PlayerStall : public Player, public ::testing::WithParamInterface<StallCase> { };
+
+TEST_P(PlayerStall, DropsWhatWasDueOnlyOnceTheClockIsMoreThan50msAhead)
+{
+    m_notes.releaseFrames = 44100;
+    m_player.streamReady(m_now);
+    play(on(40));
+    advance(100ms);
+    play(off(40)); // a tail of a second; 100 ms more are queued
+    // The server plays all that is queued and runs dry, while the clock goes on past it.
+    m_now += 100ms + GetParam().pastTheEnd;
+    m_server.playing = m_server.end;
+    const std::int64_t resumed = m_server.end;
+    m_player.underflow(m_now);
+    m_player.writable(timing.queuedFrames, m_now);
+    EXPECT_EQ(m_player.base(), GetParam().dropped);
+    EXPECT_FLOAT_EQ(m_server.level(resumed), 0.020f) << "the tail still sounds after the gap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, PlayerStall,
+    ::testing::Values(
+        StallCase{"Of30ms", 30ms, 0}, StallCase{"Of49ms", 49ms, 0}, StallCase{"Of200ms", 200ms, 44100 / 5}),
+    [](const auto &row) { return std::string(row.param.name); });
+
 } // namespace

@@ -24,11 +24,16 @@ public:
             if (onPress) onPress();
         };
     }
-    void Form_Unload(int &) override { ++unloads; }
+    void Form_Unload(int &cancel) override
+    {
+        ++unloads;
+        if (cancelUnload) cancel = 1;
+    }
 
     forms::Image pad;
     std::function<void()> onPress;
     int unloads = 0;
+    bool cancelUnload = false;
 };
 
 struct Probe {
