@@ -172,6 +172,28 @@ TEST(DoEvents, AfterACancelledCloseTheRequestsBehindItAreFoundAnew)
     EXPECT_TRUE(p.events.empty());
 }
 
+// The same when the request is the last event queued: the next event queued takes the serial
+// number it had, and must not be taken for a request (here a stray release queued by the
+// cancelled Unload's click, which stands for no control).
+TEST(DoEvents, AfterACancelledCloseTheEventQueuedNextIsNoRequest)
+{
+    Probe p;
+    p.form.cancelUnload = true;
+    p.form.pad.closesForm = true;
+    const forms::FormEvent stray = forms::FormEvent::release({10, 10}, forms::vbRightButton);
+    int clicks = 0;
+    p.form.pad.Click = [&](int) {
+        if (++clicks == 1) p.events.push_back(stray);
+        p.engine.Unload(p.form);
+    };
+    p.events.push_back(stray);
+    p.events.push_back(forms::FormEvent::activate(p.form.pad));
+    EXPECT_EQ(p.guarded([&] { p.engine.DoEvents(); }), std::nullopt);
+    EXPECT_EQ(clicks, 1) << "the one request is one click, and the release queued after it none";
+    EXPECT_EQ(p.form.unloads, 1);
+    EXPECT_TRUE(p.events.empty());
+}
+
 // What the dispatcher keeps about a queued event rests on its serial number staying its own
 // while it waits, whatever is taken from the front or the middle or pushed at the front.
 TEST(EventQueue, EachEventKeepsItsSerialAndItsCountWhileItWaits)
@@ -197,15 +219,15 @@ TEST(EventQueue, EachEventKeepsItsSerialAndItsCountWhileItWaits)
     q.push_back(FormEvent::release({5, 5}, forms::vbLeftButton));
     const auto renumbered = q.renumberings();
     EXPECT_EQ(q.takeAt(2).pos, QPointF(5, 5));
-    EXPECT_EQ(q.renumberings(), renumbered) << "the last one taken: no event after it moved";
+    EXPECT_EQ(q.renumberings(), renumbered + 1) << "the last one taken: the next event queued takes its serial";
     EXPECT_EQ(q.takeAt(0).kind, FormEvent::Kind::Close);
     q.push_back(FormEvent::close());
     EXPECT_EQ(q.takeAt(0).pos, QPointF(4, 4));
-    EXPECT_EQ(q.renumberings(), renumbered) << "taken from the front: the others keep their serials";
+    EXPECT_EQ(q.renumberings(), renumbered + 1) << "taken from the front: the others keep their serials";
     q.push_back(FormEvent::press({6, 6}, forms::vbLeftButton));
     q.push_back(FormEvent::release({7, 7}, forms::vbLeftButton));
     EXPECT_EQ(q.takeAt(1).pos, QPointF(6, 6));
-    EXPECT_EQ(q.renumberings(), renumbered + 1) << "taken from the middle: the ones after it moved up";
+    EXPECT_EQ(q.renumberings(), renumbered + 2) << "taken from the middle: the ones after it moved up";
     EXPECT_TRUE(q.holdsClose());
     EXPECT_TRUE(q.holdsLeftRelease());
     EXPECT_EQ(q.size(), 2u);

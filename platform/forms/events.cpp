@@ -34,7 +34,9 @@ FormEvent EventQueue::takeAt(std::size_t i)
 {
     if (i == 0) return takeFront();
     const FormEvent e = m_events[i];
-    if (i + 1 < m_events.size()) ++m_renumberings; // the events after it move up
+    // The events after it move up, and the next event queued takes the last serial: either way
+    // a serial number no longer stands for the event it stood for.
+    ++m_renumberings;
     m_events.erase(m_events.begin() + static_cast<std::ptrdiff_t>(i));
     count(e, false);
     return e;

@@ -77,13 +77,13 @@ public:
 
     // The engine's side.
     FormEvent takeFront();
-    FormEvent takeAt(std::size_t i); // the events after it take new serial numbers
+    FormEvent takeAt(std::size_t i); // the events after it, and the next one queued, take new serials
     void pushFront(const FormEvent &e); // the next to be served
     Serial serialAt(std::size_t i) const { return m_front + i; }
     std::size_t indexOf(Serial s) const { return static_cast<std::size_t>(s - m_front); }
     Serial frontSerial() const { return m_front; }
     Serial endSerial() const { return m_front + m_events.size(); } // the next event's serial
-    // Counts the times serial numbers were given anew (clear, or an event taken from the middle).
+    // Counts the times serial numbers were given anew (clear, or an event taken but from the front).
     std::uint64_t renumberings() const { return m_renumberings; }
 
 private:
