@@ -35,18 +35,6 @@ Pad padOf(double x, double y)
     return y <= Axis ? Pad::Blue : Pad::Yellow;
 }
 
-// A tone of a pad's colour: `strong` in the pad's own channels, `weak` in the others.
-QRgb tone(Pad pad, int strong, int weak)
-{
-    switch (pad) {
-    case Pad::Red: return qRgb(strong, weak, weak);
-    case Pad::Green: return qRgb(weak, strong, weak);
-    case Pad::Blue: return qRgb(weak, weak, strong);
-    case Pad::Yellow: return qRgb(strong, strong, weak);
-    }
-    return qRgb(0, 0, 0);
-}
-
 QRgb mix(QRgb a, QRgb b, double t)
 {
     return qRgb(channel(qRed(a) + (qRed(b) - qRed(a)) * t), channel(qGreen(a) + (qGreen(b) - qGreen(a)) * t),
@@ -200,6 +188,17 @@ double withLinkPlate(double height, double x, double y)
 }
 
 } // namespace
+
+QRgb tone(Pad pad, int strong, int weak)
+{
+    switch (pad) {
+    case Pad::Red: return qRgb(strong, weak, weak);
+    case Pad::Green: return qRgb(weak, strong, weak);
+    case Pad::Blue: return qRgb(weak, weak, strong);
+    case Pad::Yellow: return qRgb(strong, strong, weak);
+    }
+    return qRgb(0, 0, 0);
+}
 
 QImage drawBoard(bool lit, int scale)
 {

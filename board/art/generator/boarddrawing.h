@@ -8,6 +8,9 @@ namespace artgen {
 
 enum class Pad { Red, Green, Blue, Yellow };
 
+// A tone of a pad's colour: `strong` in the pad's own channels, `weak` in the others.
+QRgb tone(Pad pad, int strong, int weak);
+
 // The whole board, 369 x 369 logical pixels drawn at `scale` (1, 2 or 3) device pixels to each,
 // with all four faces lit or all four dark. Its shapes are mirror images about column 184 and
 // row 184, except the link's plate along the bottom edge; the light comes from the upper left.

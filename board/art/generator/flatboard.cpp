@@ -52,17 +52,6 @@ QPolygonF plate(double grow)
     return p;
 }
 
-QRgb tone(Pad pad, int strong, int weak)
-{
-    switch (pad) {
-    case Pad::Red: return qRgb(strong, weak, weak);
-    case Pad::Green: return qRgb(weak, strong, weak);
-    case Pad::Blue: return qRgb(weak, weak, strong);
-    case Pad::Yellow: return qRgb(strong, strong, weak);
-    }
-    return qRgb(0, 0, 0);
-}
-
 constexpr Pad Pads[] = {Pad::Red, Pad::Blue, Pad::Green, Pad::Yellow};
 
 // The mirror that carries the red quarter onto `pad`'s.
