@@ -20,17 +20,16 @@ using Clock = StreamPlayer::Clock;
 using std::chrono::microseconds;
 constexpr int Channels = 2;
 constexpr std::int64_t FrameBytes = Channels * sizeof(float);
-// About 400 ms queued, asked for in 195 ms steps while the stream plays. Every event rewrites
+// About 400 ms queued, asked for in 195 ms steps. Every event rewrites
 // what is queued from just ahead of the frame playing. PulseAudio runs its sink at queued -
 // 2 x request a cycle (10 ms), PipeWire's service the stream's node at the request. A longer
 // sink cycle costs the server less but lets the first note after a quiet spell be heard up to a
 // cycle late (docs/PERFORMANCE.md has the table): a note on time comes first.
-constexpr microseconds Queue{400000}, PlayingRequest{195000};
-// A corked stream still sets its sink's cycle: while idle it asks in small steps, which only a
-// playing stream would be asked for, and so lets the sink run at almost the whole queue. The
-// queue stays as it is: the server asks for what is missing from it, and an uncorked stream
-// fills exactly that.
-constexpr microseconds IdleRequest{10000};
+constexpr microseconds Queue{400000}, Request{195000};
+// A corked stream keeps the sink's cycle it set. Asking for longer steps while idle would let
+// the sink idle cheaply on a server that does not suspend it, but the sink then takes the first
+// note after the quiet at its long cycle, 20-30 ms late (docs/PERFORMANCE.md): the steps stay.
+
 // How far ahead of the frame playing an event is placed, for the server to take it in time.
 constexpr microseconds Margin{2000};
 // The server's timing is asked again at the first request this long after the last time, so
@@ -164,9 +163,6 @@ private:
     void setCorked(bool corked) override
     {
         if (!m_stream) return;
-        // The server takes these in order: the new queue's length, then the cork.
-        const pa_buffer_attr attr = bufferAttr(corked);
-        pa_operation_unref(pa_stream_set_buffer_attr(m_stream, &attr, nullptr, nullptr));
         if (!corked) {
             m_timingFresh = false;
             m_uncorkFrame = m_serverEnd - frames(Queue); // the frames just queued play first
@@ -178,14 +174,14 @@ private:
 
     void reconnect() override { connect(); }
 
-    pa_buffer_attr bufferAttr(bool idle) const
+    pa_buffer_attr bufferAttr() const
     {
         pa_buffer_attr attr{};
         attr.maxlength = std::uint32_t(-1);
         attr.tlength = std::uint32_t(frames(Queue) * FrameBytes);
         // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
         attr.prebuf = std::uint32_t(FrameBytes);
-        attr.minreq = std::uint32_t(frames(idle ? IdleRequest : PlayingRequest) * FrameBytes);
+        attr.minreq = std::uint32_t(frames(Request) * FrameBytes);
         attr.fragsize = std::uint32_t(-1);
         return attr;
     }
@@ -324,7 +320,7 @@ private:
         pa_stream_set_underflow_callback(
             m_stream,
             [](pa_stream *, void *self) { static_cast<PulseOutput *>(self)->m_player->underflow(Clock::now()); }, this);
-        const pa_buffer_attr attr = bufferAttr(true);
+        const pa_buffer_attr attr = bufferAttr();
         // Not monotonic: the time extrapolated from a timing taken just before the server started
         // the stream runs ahead of the sound, and held as a floor it would place every note late
         // by that much until the sound caught up (over a second); the next timing corrects it.
