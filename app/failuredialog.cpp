@@ -75,12 +75,8 @@ FailureText themeFailureText(const std::string &why, const std::string &settings
 {
     QStringList names;
     for (const art::Theme &t : art::themes()) names << QString::fromUtf8(t.name.data(), qsizetype(t.name.size()));
-    std::string reason = why;
-    while (!reason.empty() && reason.back() == '\n') reason.pop_back();
-    reason = reason.substr(reason.rfind('\n') + 1); // the last line: what went wrong with the theme
-    if (reason.rfind("tavix: ", 0) == 0) reason.erase(0, 7);
     return {QStringLiteral("Tavix: theme"), QStringLiteral("Tavix cannot start: it has no such theme."),
-        sentence(reason) + QStringLiteral("\n\n") +
+        sentence(why) + QStringLiteral("\n\n") +
             QStringLiteral("Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] "
                            "in %2, or remove that setting to play with the classic board.")
                 .arg(names.join(QStringLiteral(", ")), QString::fromStdString(echo(settingsFile)))};

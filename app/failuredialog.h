@@ -18,7 +18,7 @@ struct FailureText {
     QString details;
 };
 FailureText failureText(const SoundFailure &failure);
-// For a theme the program does not have: `why` is the line said on standard error.
+// For a theme the program does not have: `why` is the reason chooseTheme gives.
 FailureText themeFailureText(const std::string &why, const std::string &settingsFile);
 
 // When the board cannot start and nobody reads standard error (the program was started from a

@@ -17,20 +17,16 @@
 #include "platform/window/qthost.h"
 
 #include <iostream>
-#include <sstream>
 
 int main(int argc, char *argv[])
 {
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
     const art::Theme *theme = nullptr;
-    std::ostringstream themeError;
-    const auto themeStatus = app::chooseTheme(options, app::settingsFile(), theme, std::cout, themeError);
-    std::cerr << themeError.str() << std::flush;
-    if (themeStatus) {
-        if (*themeStatus != 0 && options.action != app::Options::Action::ListThemes)
-            app::reportStartFailure(app::themeFailureText(themeError.str(), app::settingsFile()), argc, argv);
-        return *themeStatus;
+    std::string noTheme;
+    if (const auto status = app::chooseTheme(options, app::settingsFile(), theme, std::cout, std::cerr, &noTheme)) {
+        if (!noTheme.empty()) app::reportStartFailure(app::themeFailureText(noTheme, app::settingsFile()), argc, argv);
+        return *status;
     }
     if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) {
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);

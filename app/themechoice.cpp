@@ -12,8 +12,8 @@
 
 namespace app {
 
-std::optional<int> chooseTheme(
-    const Options &options, const std::string &settings, const art::Theme *&theme, std::ostream &out, std::ostream &err)
+std::optional<int> chooseTheme(const Options &options, const std::string &settings, const art::Theme *&theme,
+    std::ostream &out, std::ostream &err, std::string *whyNot)
 {
     if (options.action == Options::Action::ListThemes) {
         std::size_t width = 0;
@@ -39,7 +39,9 @@ std::optional<int> chooseTheme(
     }
     theme = art::findTheme(name);
     if (!theme) {
-        err << "tavix: there is no theme '" << echo(name) << "'" << origin << " (tavix --list-themes lists them)\n";
+        const std::string why = "there is no theme '" + echo(name) + "'" + origin + " (tavix --list-themes lists them)";
+        err << "tavix: " << why << "\n";
+        if (whyNot) *whyNot = why;
         return 1;
     }
     return std::nullopt;

@@ -261,20 +261,17 @@ TEST(FailureDialog, EachCauseGetsItsOwnAdvice)
 namespace {
 
 // A theme the program does not have is a start-up failure like the sound's: the dialog gives the
-// theme's line (not a settings-file line said before it) and names the themes there are.
+// reason as a sentence and names the themes there are and the settings file.
 TEST(FailureDialog, NamesTheMissingThemeAndTheThemesThereAre)
 {
     const app::FailureText text =
-        app::themeFailureText("tavix: ignoring the settings file /c/t.conf: it is a named pipe\n"
-                              "tavix: there is no theme 'plaid' (tavix --list-themes lists them)\n",
-            "/c/t.conf");
+        app::themeFailureText("there is no theme 'plaid' (tavix --list-themes lists them)", "/c/t.conf");
     EXPECT_EQ(text.title.toStdString(), "Tavix: theme");
     const std::string details = text.details.toStdString();
     EXPECT_EQ(details.find("There is no theme 'plaid' (tavix --list-themes lists them).\n\n"), 0u) << details;
     for (const char *name : {"classic", "modern", "high-contrast"})
         EXPECT_NE(details.find(name), std::string::npos) << name << ": " << details;
     EXPECT_NE(details.find("/c/t.conf"), std::string::npos) << details;
-    EXPECT_EQ(details.find("named pipe"), std::string::npos) << details;
 }
 
 } // namespace

@@ -84,8 +84,10 @@ TEST_F(ThemeChoice, SaysWhatIsWrongOnceAndOnOneLine)
     std::ostringstream out, err;
     app::Options options;
     options.theme = "dark\nred";
-    EXPECT_EQ(app::chooseTheme(options, settings(nullptr), theme, out, err), 1);
+    std::string whyNot;
+    EXPECT_EQ(app::chooseTheme(options, settings(nullptr), theme, out, err, &whyNot), 1);
     EXPECT_EQ(err.str(), "tavix: there is no theme 'dark?red' (tavix --list-themes lists them)\n");
+    EXPECT_EQ("tavix: " + whyNot + "\n", err.str()) << "the dialog's reason is the line's";
 
     const std::string folder = m_dir.string(); // a settings "file" that is a folder
     for (const bool soundChosen : {false, true}) {
