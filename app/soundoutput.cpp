@@ -4,8 +4,8 @@
 
 #include "app/echo.h"
 #include "platform/midi/midiout.h"
-#include "platform/midi/soundfont.h"
-#include "platform/midi/synthengine.h"
+#include "platform/synth/soundfont.h"
+#include "platform/synth/synthengine.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -14,8 +14,9 @@
 //                                and return from main; the parent times the process's end
 
 #include "bench/onsetrecorder.h"
-#include "platform/midi/synthdevice.h"
-#include "platform/midi/synthengine.h"
+#include "platform/midi/outputchoice.h"
+#include "platform/synth/synthengine.h"
+#include "platform/synth/synthesizer.h"
 
 #include <fluidsynth.h>
 
@@ -89,11 +90,11 @@ double worst(const std::vector<double> &values)
     return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
 }
 
-std::unique_ptr<midi::SynthDevice> openOrDie(double *openMs = nullptr)
+std::unique_ptr<midi::Synthesizer> openOrDie(double *openMs = nullptr)
 {
     std::string whyNot;
     const auto start = Clock::now();
-    auto device = midi::openSynthDeviceWith(midi::SynthDeviceOptions{}, whyNot);
+    auto device = midi::Synthesizer::open({}, whyNot);
     if (openMs) *openMs = msBetween(start, Clock::now());
     if (!device) {
         std::fprintf(stderr, "synth_bench: cannot open the MIDI output: %s\n", whyNot.c_str());
@@ -103,14 +104,14 @@ std::unique_ptr<midi::SynthDevice> openOrDie(double *openMs = nullptr)
 }
 
 // Waits until the stream closed its device for idleness; returns the seconds it took.
-double waitForIdle(const midi::SynthDevice &device)
+double waitForIdle(const midi::Synthesizer &device)
 {
     const auto start = Clock::now();
-    while (device.streamIsOpen() && Clock::now() - start < 20s) std::this_thread::sleep_for(10ms);
+    while (device.isPlaying() && Clock::now() - start < 20s) std::this_thread::sleep_for(10ms);
     return msBetween(start, Clock::now()) / 1000;
 }
 
-void play(midi::Device &device, int note, std::chrono::milliseconds length)
+void play(midi::Synthesizer &device, int note, std::chrono::milliseconds length)
 {
     device.shortMessage(noteOn(note));
     std::this_thread::sleep_for(length);
@@ -201,7 +202,7 @@ int measure(const char *self)
         auto probe = openOrDie();
         std::printf("Tavix synth bench: FluidSynth %s, played through %s\n", fluid_version_str(), probe->outputName());
     }
-    std::printf("(stream stops after %d ms of silence)\n\n", int(midi::SynthDeviceOptions{}.idleTime.count()));
+    std::printf("(stream stops after %d ms of silence)\n\n", int(midi::Synthesizer::Options{}.idleTime.count()));
 
     // Open time, first and then again; and how long the background close takes.
     const double rssBefore = residentMb();
@@ -258,7 +259,7 @@ int measure(const char *self)
             waitForIdle(*device);
             std::this_thread::sleep_for(500ms);
         } else if (order[i] == AtClose) {
-            while (device->streamIsOpen()) std::this_thread::sleep_for(500us);
+            while (device->isPlaying()) std::this_thread::sleep_for(500us);
         } else {
             std::this_thread::sleep_for(1000ms);
         }

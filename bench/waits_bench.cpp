@@ -7,7 +7,7 @@
 #include "platform/forms/engine.h"
 #include "platform/forms/form.h"
 #include "platform/midi/midiout.h"
-#include "platform/midi/synthdevice.h"
+#include "platform/midi/outputchoice.h"
 #include "platform/window/qthost.h"
 #include "sound/modmidi.h"
 

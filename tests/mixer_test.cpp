@@ -5,11 +5,11 @@
 // synthesizer playing the same events live, and the stream player must keep a server's queue
 // right when events rewrite it, when it idles, and when the server goes away and comes back.
 
-#include "platform/midi/notemixer.h"
-#include "platform/midi/soundfont.h"
-#include "platform/midi/streamplayer.h"
-#include "platform/midi/synthengine.h"
-#include "platform/midi/synthnotes.h"
+#include "platform/synth/notemixer.h"
+#include "platform/synth/soundfont.h"
+#include "platform/synth/streamplayer.h"
+#include "platform/synth/synthengine.h"
+#include "platform/synth/synthnotes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,7 @@
 // what it is asked to do; and the real sequencer, as far as this machine has one.
 #include "platform/host.h"
 #include "platform/midi/outputchoice.h"
-#include "platform/midi/sequencerdevice.h"
-#include "platform/midi/sequencerports.h"
+#include "platform/midi/sequencer.h"
 #include "tests/support/gamehelpers.h"
 #include "tests/support/recordingdevice.h"
 #include "tests/support/sequencerstandin.h"

@@ -4,9 +4,8 @@
 #include "app/soundoutput.h"
 #include "platform/midi/midiout.h"
 #include "platform/midi/outputchoice.h"
-#include "platform/midi/soundfont.h"
-#include "platform/midi/soundfontchoice.h"
-#include "platform/midi/synthengine.h"
+#include "platform/synth/soundfont.h"
+#include "platform/synth/synthengine.h"
 
 #include <gtest/gtest.h>
 

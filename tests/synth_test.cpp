@@ -5,9 +5,9 @@
 // note-off, silence, soundfont search), and the device played through ALSA with no sound server
 // reachable (idle, waking, failing opens).
 
-#include "platform/midi/soundfont.h"
-#include "platform/midi/synthdevice.h"
-#include "platform/midi/synthengine.h"
+#include "platform/synth/soundfont.h"
+#include "platform/synth/synthengine.h"
+#include "platform/synth/synthesizer.h"
 
 #include <gtest/gtest.h>
 
@@ -331,9 +331,9 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
 // test names, as on a machine with a sound card and no server.
 class NoServer : public ::testing::Test {
 protected:
-    midi::SynthDeviceOptions options(const std::string &alsaDevice, std::chrono::milliseconds idle = 2000ms)
+    midi::Synthesizer::Options options(const std::string &alsaDevice, std::chrono::milliseconds idle = 2000ms)
     {
-        midi::SynthDeviceOptions chosen;
+        midi::Synthesizer::Options chosen;
         chosen.alsaDevice = alsaDevice;
         chosen.idleTime = idle;
         return chosen;
@@ -347,7 +347,7 @@ TEST_F(NoServer, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
     auto chosen = options("null");
     chosen.soundFonts = {"/nonexistent/missing.sf2"};
     std::string whyNot;
-    EXPECT_FALSE(midi::openSynthDeviceWith(chosen, whyNot));
+    EXPECT_FALSE(midi::Synthesizer::open(chosen, whyNot));
     EXPECT_EQ(whyNot, "no General MIDI soundfont found (looked in /nonexistent/missing.sf2)");
 }
 
@@ -356,26 +356,26 @@ TEST_F(NoServer, TheCardPlaysFromTheFirstNoteOnAndStopsAfterTheIdleTime)
     // What the card gets is written to a file (ALSA's file plugin), to be heard afterwards.
     const auto file = std::filesystem::temp_directory_path() / ("tavix-alsa-" + std::to_string(getpid()) + ".raw");
     std::string whyNot;
-    auto device = midi::openSynthDeviceWith(options("file:'" + file.string() + "',raw", 100ms), whyNot);
+    auto device = midi::Synthesizer::open(options("file:'" + file.string() + "',raw", 100ms), whyNot);
     ASSERT_TRUE(device) << whyNot;
     EXPECT_STREQ(device->outputName(), "ALSA");
     std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(device->streamIsOpen()) << "playing before any note";
+    EXPECT_FALSE(device->isPlaying()) << "playing before any note";
 
     device->shortMessage(0x00002480); // a note-off alone plays nothing
     std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(device->streamIsOpen());
+    EXPECT_FALSE(device->isPlaying());
 
     device->shortMessage(0x007F2490);
-    EXPECT_TRUE(waitUntil([&] { return device->streamIsOpen(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return device->isPlaying(); }, 2s));
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(device->streamIsOpen()) << "stopped while the note sounds";
+    EXPECT_TRUE(device->isPlaying()) << "stopped while the note sounds";
     device->shortMessage(0x00002480);
-    EXPECT_TRUE(waitUntil([&] { return !device->streamIsOpen(); }, 5s)) << "still playing long after the release";
+    EXPECT_TRUE(waitUntil([&] { return !device->isPlaying(); }, 5s)) << "still playing long after the release";
 
     // Struck again, then closed while it sounds.
     device->shortMessage(0x007F2B90);
-    EXPECT_TRUE(waitUntil([&] { return device->streamIsOpen(); }, 2s));
+    EXPECT_TRUE(waitUntil([&] { return device->isPlaying(); }, 2s));
     device.reset();
 
     std::ifstream in(file, std::ios::binary);
@@ -404,7 +404,7 @@ TEST_F(NoServer, OpenFailsQuietlyWithAReasonNamingEveryOutputTried)
         chosen.soundServer = c.soundServer;
         std::string whyNot;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(midi::openSynthDeviceWith(chosen, whyNot));
+        EXPECT_FALSE(midi::Synthesizer::open(chosen, whyNot));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_EQ(whyNot.rfind(c.reasonStart, 0), 0u) << whyNot;
         const std::string card = "the sound card (ALSA) did not open: cannot open the ALSA device tavix_no_such_pcm: ";

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/midiout.h"
 
-#include "platform/midi/messagetrace.h"
-
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <map>
-#include <memory>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -14,6 +16,24 @@ midi::DeviceOpener defaultOutput;
 std::map<HMIDIOUT, std::unique_ptr<midi::Device>> openDevices;
 HMIDIOUT lastHandle = 0;
 std::string openError;
+
+int openTrace()
+{
+    const char *path = std::getenv("TAVIX_MIDI_TRACE");
+    return path && *path ? ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600) : -1;
+}
+
+void trace(std::uint32_t message)
+{
+    static const int fd = openTrace();
+    if (fd < 0) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char line[48];
+    const int length = std::snprintf(
+        line, sizeof line, "%lld %08x\n", static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec, message);
+    [[maybe_unused]] const auto written = ::write(fd, line, std::size_t(length));
+}
 
 } // namespace
 
@@ -40,7 +60,7 @@ int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message)
 {
     const auto it = openDevices.find(handle);
     if (it == openDevices.end()) return MMSYSERR_INVALHANDLE;
-    midi::traceMessage(message);
+    trace(message);
     it->second->shortMessage(message);
     return MMSYSERR_NOERROR;
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/midi/mididevice.h"
-
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 // The MIDI output as the sound module uses it: open the default output, send short messages,
@@ -20,6 +20,9 @@ constexpr std::uint32_t MIDI_MAPPER = 0xFFFFFFFF; // the system's default MIDI o
 
 // Opens the default output; on success fills in a non-zero handle and returns MMSYSERR_NOERROR.
 int midiOutOpen(HMIDIOUT *handle, std::uint32_t deviceId);
+// For the benchmarks, which time the sound and the input against the messages: when the
+// environment names a file in TAVIX_MIDI_TRACE, every message sent is added to it as one line,
+// "<CLOCK_MONOTONIC in ns> <message in hex>". Without it, this costs one test of a flag.
 int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message);
 int midiOutClose(HMIDIOUT handle);
 
@@ -27,6 +30,19 @@ int midiOutClose(HMIDIOUT handle);
 std::string midiOutOpenError();
 
 namespace midi {
+
+// One open MIDI output. A short message packs the status byte in bits 0-7, data byte 1 in
+// bits 8-15 and data byte 2 in bits 16-23; it takes effect at once.
+class Device {
+public:
+    virtual ~Device() = default; // closes: silences every voice first, and never blocks for long
+    virtual void shortMessage(std::uint32_t message) = 0;
+};
+
+// Opens the output; on failure returns null and says why in `whyNot`.
+using DeviceOpener = std::function<std::unique_ptr<Device>(std::string &whyNot)>;
+
 // The device that midiOutOpen opens from now on.
 void setDefaultOutput(DeviceOpener opener);
+
 } // namespace midi

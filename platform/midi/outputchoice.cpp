@@ -2,12 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/outputchoice.h"
 
-#include "platform/midi/sequencerdevice.h"
-#include "platform/midi/sequencerports.h"
-#include "platform/midi/soundfontchoice.h"
-#include "platform/midi/synthdevice.h"
+#include "platform/synth/synthesizer.h"
 
 namespace midi {
+namespace {
+
+// The built-in synthesizer, as the output the messages go to.
+class SynthDevice final : public Device {
+public:
+    explicit SynthDevice(std::unique_ptr<Synthesizer> synthesizer) : m_synthesizer(std::move(synthesizer)) { }
+    void shortMessage(std::uint32_t message) override { m_synthesizer->shortMessage(message); }
+
+private:
+    std::unique_ptr<Synthesizer> m_synthesizer;
+};
+
+std::unique_ptr<Device> openSynthDeviceWith(const Synthesizer::Options &options, std::string &whyNot)
+{
+    auto synthesizer = Synthesizer::open(options, whyNot);
+    return synthesizer ? std::make_unique<SynthDevice>(std::move(synthesizer)) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<Device> openSynthDevice(std::string &whyNot) { return openSynthDeviceWith({}, whyNot); }
 
 DeviceOpener chooseOutput(const OutputChoice &choice, std::string &whyNot, const SequencerOpener &openSequencer)
 {
@@ -27,7 +45,7 @@ DeviceOpener chooseOutput(const OutputChoice &choice, std::string &whyNot, const
             return {};
         }
         return [soundFont = choice.soundFont](std::string &why) -> std::unique_ptr<Device> {
-            SynthDeviceOptions options;
+            Synthesizer::Options options;
             options.soundFonts = {soundFont};
             return openSynthDeviceWith(options, why);
         };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/midi/mididevice.h"
 #include "platform/midi/sequencer.h"
 
 #include <string>
@@ -30,5 +29,9 @@ DeviceOpener chooseOutput(
 // The ports that take notes, as a table for people; false and the reason when there is no
 // sequencer to ask.
 bool listNotePorts(std::string &table, std::string &whyNot, const SequencerOpener &openSequencer = openAlsaSequencer);
+
+// The built-in synthesizer as the output, with the system's default soundfonts. On failure (no
+// soundfont, no audio device) returns null with a one-line reason in `whyNot`, printing nothing.
+std::unique_ptr<Device> openSynthDevice(std::string &whyNot);
 
 } // namespace midi

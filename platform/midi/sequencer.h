@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/midi/midiout.h"
+
 #include <alsa/asoundlib.h>
 
+#include <bitset>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+// The MIDI output to another client's port of the ALSA sequencer, and the choice of that port.
 namespace midi {
 
 // One port of another client of the ALSA sequencer.
@@ -45,9 +50,60 @@ using SequencerOpener = std::function<std::unique_ptr<Sequencer>(std::string &wh
 // blocks. Prints nothing: libasound's own error reports are muted.
 std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot);
 
-// libasound prints every failure to stderr ("ALSA lib ... cannot find card '0'"), which on a
-// machine without a sound card buries the one line of reason the caller prints. This replaces
-// its process-wide error handler with one that says nothing. Safe to call more than once.
-void muteAlsaErrors();
+// Whether the port takes notes from us: a subscribable input that is not the system's own.
+bool acceptsNotes(const SequencerPort &port);
+
+// The ports that acceptsNotes, in the sequencer's order.
+std::vector<SequencerPort> writablePorts(Sequencer &sequencer);
+
+// The ports as a table for people: address, client name, port name; a line saying so if there
+// are none.
+std::string portTable(const std::vector<SequencerPort> &ports);
+
+// Finds the port named by `address` among `ports` (all of them, so that a port that takes no
+// notes is told apart from one that does not exist): CLIENT:PORT or CLIENT, where CLIENT is the
+// client's number or name (or the start of exactly one client's name) and PORT the port's
+// number; CLIENT alone names its first port that takes notes. The port found takes notes; on
+// failure returns null and says why in one line.
+const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std::string &address, std::string &whyNot);
+
+// The MIDI output as an ALSA sequencer port connected to another client's port: a hardware
+// synthesizer's, or another program's. Every short message goes out at once as the matching
+// sequencer event, straight to the connected port (no queue, no scheduling).
+//
+// A port that the game did not reset may be in any state another program left it in, so
+// opening puts the device in the state of a General MIDI device after reset, channel 1 playing
+// Acoustic Grand Piano. Closing ends every note it started.
+class SequencerDevice final : public Device {
+public:
+    // `ourPort` is a port of `sequencer` already connected to the destination.
+    SequencerDevice(std::unique_ptr<Sequencer> sequencer, int ourPort);
+    // Note-offs for the notes still sounding and All Notes Off, then the client closes.
+    ~SequencerDevice() override;
+
+    SequencerDevice(const SequencerDevice &) = delete;
+    SequencerDevice &operator=(const SequencerDevice &) = delete;
+
+    void shortMessage(std::uint32_t message) override;
+    // General MIDI System On, then channel 1 set to its reset state: bank 0, program 0,
+    // controllers reset, volume 100, pan centre.
+    void reset();
+
+private:
+    void send(snd_seq_event_t event);
+
+    std::unique_ptr<Sequencer> m_sequencer;
+    int m_port;
+    std::bitset<16 * 128> m_sounding; // channel * 128 + key
+    std::uint16_t m_channelsUsed = 1; // channel 1 is always set up
+};
+
+// Opens a client, connects a port of it to the port named by `address` and resets the device
+// there. On failure returns null with a one-line reason; nothing is printed.
+std::unique_ptr<Device> openSequencerDevice(
+    const std::string &address, const SequencerOpener &openSequencer, std::string &whyNot);
+
+// The default output for --midi-port: the port at `address`, opened when midiOutOpen asks.
+DeviceOpener sequencerOutput(std::string address, SequencerOpener openSequencer = openAlsaSequencer);
 
 } // namespace midi

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "platform/midi/mididevice.h"
+#include "platform/midi/midiout.h"
 #include "platform/shell.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/midi/mididevice.h"
+#include "platform/midi/midiout.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/streamplayer.h"
+#include "platform/synth/streamplayer.h"
 
-#include "platform/midi/notemixer.h"
+#include "platform/synth/notemixer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/synthnotes.h"
+#include "platform/synth/synthnotes.h"
 
-#include "platform/midi/synthengine.h"
+#include "platform/synth/synthengine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,27 +1,46 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/soundfontchoice.h"
+#include "platform/synth/soundfont.h"
 
-#include "platform/midi/soundfont.h"
+#include <fluidsynth.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace midi {
 namespace {
 
-// A RIFF chunk: its tag, and where its data lies. A LIST chunk's data starts after its type.
-struct Chunk {
-    std::array<char, 4> id{};
-    std::streamoff data = 0;
-    std::uint32_t size = 0;
-    std::streamoff next() const { return data + std::streamoff(size) + (size & 1); } // even offsets
-};
+// FluidSynth's compiled-in default soundfont (Debian builds it with the sf3 link), or empty.
+std::string fluidSynthDefault()
+{
+    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
+        new_fluid_settings(), &delete_fluid_settings);
+    if (!settings) return {};
+    char *path = nullptr;
+    if (fluid_settings_dupstr(settings.get(), "synth.default-soundfont", &path) != FLUID_OK || !path) return {};
+    std::string result(path);
+    fluid_free(path);
+    return result;
+}
+
+// fluid_is_soundfont reports every file it refuses on FluidSynth's error log, which prints to
+// stderr unless a handler is set; here a refusal is an answer, not an error. The handler that
+// was set (FluidSynth's own, or the synthesizer's) is set again afterwards.
+bool isSoundFontQuietly(const std::string &path)
+{
+    const fluid_log_function_t previous = fluid_set_log_function(
+        FLUID_ERR, [](int, const char *, void *) {}, nullptr);
+    const bool answer = fluid_is_soundfont(path.c_str());
+    fluid_set_log_function(FLUID_ERR, previous, nullptr);
+    return answer;
+}
 
 std::uint32_t little(const unsigned char *bytes, int size)
 {
@@ -30,7 +49,15 @@ std::uint32_t little(const unsigned char *bytes, int size)
     return value;
 }
 
-bool is(const std::array<char, 4> &id, const char *tag) { return std::memcmp(id.data(), tag, 4) == 0; }
+bool is(const char *id, const char *tag) { return std::memcmp(id, tag, 4) == 0; }
+
+// A RIFF chunk: its tag, and where its data lies. A LIST chunk's data starts after its type.
+struct Chunk {
+    std::array<char, 4> id{};
+    std::streamoff data = 0;
+    std::uint32_t size = 0;
+    std::streamoff next() const { return data + std::streamoff(size) + (size & 1); } // even offsets
+};
 
 // Reads a file's chunks in order, within the bounds of the chunk around them.
 class ChunkReader {
@@ -56,9 +83,9 @@ public:
     std::optional<Chunk> nextList(const char *type)
     {
         auto chunk = next();
-        std::array<char, 4> listType{};
-        if (!chunk || !is(chunk->id, "LIST") || chunk->size < 4 || !m_file.seekg(chunk->data) ||
-            !m_file.read(listType.data(), 4) || !is(listType, type))
+        char listType[4];
+        if (!chunk || !is(chunk->id.data(), "LIST") || chunk->size < 4 || !m_file.seekg(chunk->data) ||
+            !m_file.read(listType, 4) || !is(listType, type))
             return std::nullopt;
         chunk->data += 4;
         chunk->size -= 4;
@@ -76,8 +103,7 @@ private:
 bool hasPiano(std::ifstream &file, const Chunk &presets)
 {
     constexpr std::uint32_t recordSize = 38;
-    const std::uint32_t records = presets.size / recordSize;
-    for (std::uint32_t i = 0; i + 1 < records; ++i) {
+    for (std::uint32_t i = 0; i + 1 < presets.size / recordSize; ++i) {
         unsigned char record[recordSize];
         if (!file.seekg(presets.data + std::streamoff(i * recordSize)) ||
             !file.read(reinterpret_cast<char *>(record), recordSize))
@@ -102,7 +128,7 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional
     while (const auto entry = entries.next()) {
         if (entry->size % 2) return "its INFO entry " + std::string(entry->id.data(), 4) + " has an odd size";
         unsigned char bytes[2];
-        if (is(entry->id, "ifil") && entry->size == 4 && file.seekg(entry->data) &&
+        if (is(entry->id.data(), "ifil") && entry->size == 4 && file.seekg(entry->data) &&
             file.read(reinterpret_cast<char *>(bytes), 2))
             major = little(bytes, 2);
     }
@@ -111,7 +137,7 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional
     const auto samples = top.nextList("sdta");
     if (!samples) return "no sample list follows its INFO list";
     const auto sampleData = ChunkReader(file, samples->data, samples->data + samples->size).next();
-    if (!sampleData || !is(sampleData->id, "smpl")) return "it has no samples";
+    if (!sampleData || !is(sampleData->id.data(), "smpl")) return "it has no samples";
     const auto presetList = top.nextList("pdta");
     if (!presetList) return "no preset list follows its samples";
     ChunkReader tables(file, presetList->data, presetList->data + presetList->size);
@@ -120,7 +146,7 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional
     for (const auto &[id, recordSize] : layout) {
         // Whole records, the closing one at least.
         const auto table = tables.next();
-        if (!table || !is(table->id, id) || table->size < recordSize || table->size % recordSize != 0)
+        if (!table || !is(table->id.data(), id) || table->size < recordSize || table->size % recordSize != 0)
             return "its table " + std::string(id) + " is missing, out of order or cut";
         if (!presets) presets = table;
     }
@@ -128,6 +154,54 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional
 }
 
 } // namespace
+
+std::vector<std::string> defaultSoundFontCandidates()
+{
+    std::vector<std::string> candidates{
+        "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+        fluidSynthDefault(),
+        "/usr/share/soundfonts/default.sf2",
+        "/usr/share/soundfonts/FluidR3_GM.sf2",
+        "/usr/share/sounds/sf3/default-GM.sf3",
+        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    };
+    std::vector<std::string> unique;
+    for (auto &path : candidates) {
+        if (!path.empty() && std::find(unique.begin(), unique.end(), path) == unique.end())
+            unique.push_back(std::move(path));
+    }
+    return unique;
+}
+
+SoundFontFile checkSoundFont(const std::string &path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return SoundFontFile::Missing;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return SoundFontFile::Missing;
+    // A RIFF chunk of type sfbk, looked for before FluidSynth is asked: it hands any other RIFF
+    // file to libinstpatch to identify, which leaks doing so, although only SF2 and SF3 files play.
+    unsigned char head[12];
+    if (!file.read(reinterpret_cast<char *>(head), sizeof head) || !is(reinterpret_cast<char *>(head), "RIFF") ||
+        !is(reinterpret_cast<char *>(head + 8), "sfbk") || !isSoundFontQuietly(path))
+        return SoundFontFile::NotSoundFont;
+    // The RIFF chunk's size counts everything after its 8-byte head.
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return SoundFontFile::Damaged;
+    return std::uint64_t(little(head + 4, 4)) + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
+}
+
+std::string noSoundFontFound(const std::vector<std::string> &candidates)
+{
+    std::string looked;
+    for (const auto &path : candidates) {
+        const SoundFontFile file = checkSoundFont(path);
+        if (file == SoundFontFile::Whole || file == SoundFontFile::Damaged) return {};
+        looked += (looked.empty() ? "" : ", ") + path;
+    }
+    return "no General MIDI soundfont found (looked in " + looked + ")";
+}
 
 std::string soundFontProblem(const std::string &path)
 {
@@ -142,8 +216,7 @@ std::string soundFontProblem(const std::string &path)
     case SoundFontFile::Damaged: return "the soundfont " + path + " is damaged (its size does not match its header)";
     case SoundFontFile::Whole: break;
     }
-    std::ifstream file(path, std::ios::binary);
-    file.seekg(0, std::ios::end);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     std::optional<Chunk> presets;
     unsigned version = 0;
     if (const auto problem = layoutProblem(file, file.tellg(), presets, version); !problem.empty())

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/notemixer.h"
+#include "platform/synth/notemixer.h"
 
 #include <algorithm>
 

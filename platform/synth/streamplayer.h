@@ -65,6 +65,8 @@ public:
     StreamPlayer(NoteMixer &mixer, OutputStream &stream, const Timing &timing, Clock::time_point now);
 
     State state() const { return m_state; }
+    // Playing or draining: the stream plays.
+    bool playing() const { return m_state == State::Playing || m_state == State::Draining; }
     // The timeline frame the next append writes, and the stream's frame 0 on the timeline.
     std::int64_t end() const { return m_end; }
     std::int64_t base() const { return m_base; }
@@ -85,7 +87,6 @@ private:
     std::int64_t byClock(Clock::time_point time) const;
     void followClock(std::int64_t frame, Clock::time_point now);
     void catchUp(Clock::time_point now);
-    bool playing() const { return m_state == State::Playing || m_state == State::Draining; }
     std::int64_t playingNow() { return m_base + m_stream.playingFrame(); }
     std::int64_t firstChangeable();
     std::int64_t place(const Message &message, Clock::time_point now);

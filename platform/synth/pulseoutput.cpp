@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/soundoutput.h"
+#include "platform/synth/soundoutput.h"
 
 #include <pulse/pulseaudio.h>
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +15,8 @@
 namespace midi {
 namespace {
 
-using Clock = StreamPlayer::Clock;
 using std::chrono::microseconds;
-constexpr int Channels = 2;
-constexpr std::int64_t FrameBytes = Channels * sizeof(float);
+constexpr std::int64_t FrameBytes = 2 * sizeof(float);
 // About 400 ms queued, asked for in 195 ms steps. Every event rewrites
 // what is queued from just ahead of the frame playing. PulseAudio runs its sink at queued -
 // 2 x request a cycle (10 ms), PipeWire's service the stream's node at the request. A longer
@@ -29,9 +26,6 @@ constexpr microseconds Queue{400000}, Request{195000};
 // A corked stream keeps the sink's cycle it set. Asking for longer steps while idle would let
 // the sink idle cheaply on a server that does not suspend it, but the sink then takes the first
 // note after the quiet at its long cycle, 20-30 ms late (docs/PERFORMANCE.md): the steps stay.
-
-// How far ahead of the frame playing an event is placed, for the server to take it in time.
-constexpr microseconds Margin{2000};
 // The server's timing is asked again at the first request this long after the last time, so
 // that the frame playing stays exact as the sound card's clock drifts.
 constexpr auto TimingUpdateEvery = std::chrono::milliseconds(500);
@@ -68,24 +62,22 @@ void quietMissingCookie(pa_context *context)
     pa_context_load_cookie_from_file(context, "/dev/urandom");
 }
 
-class PulseOutput final : public SoundOutput, OutputStream {
+class PulseOutput final : public SoundOutput {
 public:
-    explicit PulseOutput(const Options &options) : m_options(options) { }
+    explicit PulseOutput(const Options &options) : SoundOutput(options) { }
     ~PulseOutput() override { shutDown(true); }
-    PulseOutput(const PulseOutput &) = delete;
-    PulseOutput &operator=(const PulseOutput &) = delete;
 
     bool open(std::string &whyNot)
     {
         m_loop = pa_threaded_mainloop_new();
-        if (m_mailbox.fd() < 0 || !m_loop) {
+        if (m_wakeFd < 0 || !m_loop) {
             whyNot = "cannot set up the PulseAudio client";
             return false;
         }
         pa_threaded_mainloop_set_name(m_loop, "tavix-sound");
         pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
         m_wake = api->io_new(
-            api, m_mailbox.fd(), PA_IO_EVENT_INPUT,
+            api, m_wakeFd, PA_IO_EVENT_INPUT,
             [](pa_mainloop_api *, pa_io_event *, int, pa_io_event_flags_t, void *self) {
                 static_cast<PulseOutput *>(self)->handleMessages();
             },
@@ -106,16 +98,10 @@ public:
         return ok;
     }
 
-    // ---- SoundOutput ----
-    int sampleRate() const override { return m_rate; }
-
     void start(NoteMixer &mixer) override
     {
         pa_threaded_mainloop_lock(m_loop);
-        m_player.emplace(mixer, static_cast<OutputStream &>(*this),
-            StreamPlayer::Timing{m_rate, frames(Queue), frames(Margin),
-                std::int64_t(m_options.idleTime.count()) * m_rate / 1000, std::chrono::milliseconds(500)},
-            Clock::now());
+        makePlayer(mixer, frames(Queue));
         if (m_context)
             makeStream();
         else
@@ -123,23 +109,11 @@ public:
         pa_threaded_mainloop_unlock(m_loop);
     }
 
-    void post(std::uint32_t message) override { m_mailbox.post(message); }
-
-    bool isPlaying() const override
-    {
-        pa_threaded_mainloop_lock(m_loop);
-        const bool playing = m_player &&
-            (m_player->state() == StreamPlayer::State::Playing || m_player->state() == StreamPlayer::State::Draining);
-        pa_threaded_mainloop_unlock(m_loop);
-        return playing;
-    }
-
     const char *name() const override { return "PulseAudio"; }
 
 private:
     std::int64_t frames(microseconds time) const { return time.count() * m_rate / 1000000; }
 
-    // ---- OutputStream ----
     std::int64_t playingFrame() override
     {
         pa_usec_t usec = 0;
@@ -195,14 +169,15 @@ private:
         if (pa_operation *operation = pa_stream_update_timing_info(m_stream, done, this)) pa_operation_unref(operation);
     }
 
-    // ---- the main loop's callbacks ----
+    // The main loop's callbacks.
     void handleMessages()
     {
-        const auto &messages = m_mailbox.take();
+        const auto &messages = take();
         if (!m_player) return;
         // Until the server plays the stream, every batch asks again (see m_timingFresh).
         if (m_stream && !m_timingFresh) updateTiming();
         m_player->play(messages, Clock::now());
+        settle();
     }
 
     void onWritable(std::size_t bytes)
@@ -213,6 +188,7 @@ private:
             updateTiming();
         }
         m_player->writable(std::int64_t(bytes) / FrameBytes, now);
+        settle();
     }
 
     void drop()
@@ -254,6 +230,7 @@ private:
         drop();
         if (m_rate == 0) m_failure = why;
         if (m_player) m_player->streamLost(Clock::now());
+        settle();
         pa_threaded_mainloop_signal(m_loop, 0);
     }
 
@@ -285,7 +262,7 @@ private:
                 // The first time: the server's own rate, for the synthesizer to render at.
                 const auto info = [](pa_context *, const pa_server_info *server, void *self) {
                     auto &output = *static_cast<PulseOutput *>(self);
-                    output.m_rate = server && server->sample_spec.rate ? int(server->sample_spec.rate) : 48000;
+                    output.m_rate = server && server->sample_spec.rate ? int(server->sample_spec.rate) : DefaultRate;
                     pa_threaded_mainloop_signal(output.m_loop, 0);
                 };
                 pa_operation_unref(pa_context_get_server_info(c, info, this));
@@ -319,7 +296,12 @@ private:
             this);
         pa_stream_set_underflow_callback(
             m_stream,
-            [](pa_stream *, void *self) { static_cast<PulseOutput *>(self)->m_player->underflow(Clock::now()); }, this);
+            [](pa_stream *, void *self) {
+                auto &output = *static_cast<PulseOutput *>(self);
+                output.m_player->underflow(Clock::now());
+                output.settle();
+            },
+            this);
         const pa_buffer_attr attr = bufferAttr();
         // Not monotonic: the time extrapolated from a timing taken just before the server started
         // the stream runs ahead of the sound, and held as a floor it would place every note late
@@ -338,6 +320,7 @@ private:
             m_serverEnd = 0;
             m_lastPlaying = 0;
             m_player->streamReady(Clock::now());
+            settle();
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED: lose(pa_strerror(pa_context_errno(pa_stream_get_context(s)))); break;
@@ -345,15 +328,11 @@ private:
         }
     }
 
-    Options m_options;
-    Mailbox m_mailbox;
-    std::optional<StreamPlayer> m_player;
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     pa_io_event *m_wake = nullptr;
-    int m_rate = 0; // the server's, known once connected
-    std::string m_failure;
+    std::string m_failure; // why the first connection failed
 
     std::int64_t m_serverEnd = 0; // the server's write index, in frames of the stream
     std::int64_t m_lastPlaying = 0;

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/sequencer.h"
-#include "platform/midi/soundoutput.h"
+#include "platform/synth/soundoutput.h"
 
 #include <alsa/asoundlib.h>
 
 #include <atomic>
-#include <optional>
 #include <poll.h>
 #include <system_error>
 #include <thread>
@@ -17,41 +15,33 @@
 namespace midi {
 namespace {
 
-using Clock = StreamPlayer::Clock;
-constexpr int Channels = 2;
-// Most cards' own rate, and dmix's: no resampling on the way.
-constexpr int Rate = 48000;
 constexpr unsigned LatencyMicroseconds = 46000;
-constexpr std::int64_t MarginFrames = Rate / 500; // 2 ms
 
-class AlsaOutput final : public SoundOutput, OutputStream {
+class AlsaOutput final : public SoundOutput {
 public:
-    explicit AlsaOutput(const Options &options) : m_options(options) { }
+    explicit AlsaOutput(const Options &options) : SoundOutput(options) { m_rate = DefaultRate; }
 
     ~AlsaOutput() override
     {
         if (m_thread.joinable()) {
             m_quit = true;
-            m_mailbox.wake();
+            wake();
             m_thread.join();
         }
         closeDevice();
     }
 
-    AlsaOutput(const AlsaOutput &) = delete;
-    AlsaOutput &operator=(const AlsaOutput &) = delete;
-
     bool openDevice(std::string &whyNot)
     {
-        if (m_mailbox.fd() < 0) {
+        if (m_wakeFd < 0) {
             whyNot = "cannot set up the ALSA output";
             return false;
         }
         muteAlsaErrors();
         int result = snd_pcm_open(&m_pcm, m_options.alsaDevice.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
         if (result >= 0)
-            result = snd_pcm_set_params(
-                m_pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, Channels, Rate, 1, LatencyMicroseconds);
+            result = snd_pcm_set_params(m_pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, Channels,
+                unsigned(m_rate), 1, LatencyMicroseconds);
         snd_pcm_uframes_t buffer = 0, period = 0;
         if (result >= 0) result = snd_pcm_get_params(m_pcm, &buffer, &period);
         // Started by us once something is queued (never by the first write), so that a stream
@@ -75,15 +65,9 @@ public:
         return true;
     }
 
-    // ---- SoundOutput ----
-    int sampleRate() const override { return Rate; }
-
     void start(NoteMixer &mixer) override
     {
-        m_player.emplace(mixer, static_cast<OutputStream &>(*this),
-            StreamPlayer::Timing{Rate, m_bufferFrames, MarginFrames,
-                std::int64_t(m_options.idleTime.count()) * Rate / 1000, std::chrono::milliseconds(500)},
-            Clock::now());
+        makePlayer(mixer, m_bufferFrames);
         m_player->streamReady(Clock::now());
         try {
             m_thread = std::thread([this] { run(); });
@@ -92,16 +76,9 @@ public:
         }
     }
 
-    void post(std::uint32_t message) override { m_mailbox.post(message); }
-    bool isPlaying() const override { return m_playing; }
     const char *name() const override { return "ALSA"; }
 
 private:
-    bool playing() const
-    {
-        return m_player->state() == StreamPlayer::State::Playing || m_player->state() == StreamPlayer::State::Draining;
-    }
-
     void closeDevice()
     {
         if (!m_pcm) return;
@@ -113,13 +90,13 @@ private:
     void run()
     {
         while (!m_quit) {
-            const int periodMs = int(m_periodFrames * 1000 / Rate);
-            pollfd wake{m_mailbox.fd(), POLLIN, 0};
-            poll(&wake, 1, playing() && m_pcm ? std::max(1, periodMs) : -1);
+            const int periodMs = int(m_periodFrames * 1000 / m_rate);
+            pollfd wake{m_wakeFd, POLLIN, 0};
+            poll(&wake, 1, m_player->playing() && m_pcm ? std::max(1, periodMs) : -1);
             const auto now = Clock::now();
-            if (const auto &messages = m_mailbox.take(); !messages.empty()) m_player->play(messages, now);
-            if (m_pcm && playing()) serve(now);
-            m_playing = playing();
+            if (const auto &messages = take(); !messages.empty()) m_player->play(messages, now);
+            if (m_pcm && m_player->playing()) serve(now);
+            settle();
         }
     }
 
@@ -143,7 +120,6 @@ private:
         m_player->streamLost(now);
     }
 
-    // ---- OutputStream ----
     std::int64_t playingFrame() override
     {
         snd_pcm_sframes_t delay = 0;
@@ -194,15 +170,12 @@ private:
             m_player->streamLost(Clock::now());
     }
 
-    Options m_options;
-    Mailbox m_mailbox;
-    std::optional<StreamPlayer> m_player;
     snd_pcm_t *m_pcm = nullptr;
     std::int64_t m_bufferFrames = 0, m_periodFrames = 0;
     std::int64_t m_written = 0; // the device's write position, in frames of the stream
     bool m_corked = true;
     std::thread m_thread;
-    std::atomic<bool> m_quit{false}, m_playing{false};
+    std::atomic<bool> m_quit{false};
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/synthengine.h"
+#include "platform/synth/synthengine.h"
 
-#include "platform/midi/soundfont.h"
+#include "platform/synth/soundfont.h"
 
 #include <fluidsynth.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/midi/notesource.h"
+#include "platform/synth/notemixer.h"
 
 #include <cstddef>
 #include <list>

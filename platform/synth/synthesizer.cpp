@@ -1,21 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/midi/synthdevice.h"
+#include "platform/synth/synthesizer.h"
 
 namespace midi {
 
-SynthDevice::SynthDevice(std::unique_ptr<SoundOutput> output, std::unique_ptr<SynthEngine> engine)
+Synthesizer::Synthesizer(std::unique_ptr<SoundOutput> output, std::unique_ptr<SynthEngine> engine)
     : m_engine(std::move(engine)), m_notes(*m_engine), m_mixer(m_notes), m_output(std::move(output))
 {
     m_output->start(m_mixer);
 }
 
-std::unique_ptr<Device> openSynthDevice(std::string &whyNot)
-{
-    return openSynthDeviceWith(SynthDeviceOptions{}, whyNot);
-}
-
-std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &options, std::string &whyNot)
+std::unique_ptr<Synthesizer> Synthesizer::open(const Options &options, std::string &whyNot)
 {
     whyNot = noSoundFontFound(options.soundFonts);
     if (!whyNot.empty()) return nullptr;
@@ -26,7 +21,8 @@ std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &optio
     if (!output) output = openAlsaOutput(outputOptions, cardWhyNot);
     // The synthesizer renders at the output's own rate, so that nothing resamples on the way.
     // A soundfont that does not load is the reason given, with or without an output.
-    auto engine = SynthEngine::open(options.soundFonts, output ? output->sampleRate() : 48000, whyNot);
+    auto engine =
+        SynthEngine::open(options.soundFonts, output ? output->sampleRate() : SoundOutput::DefaultRate, whyNot);
     if (!engine) return nullptr;
     if (!output) {
         // Every output tried, in the order tried, each with why it did not open.
@@ -36,7 +32,7 @@ std::unique_ptr<SynthDevice> openSynthDeviceWith(const SynthDeviceOptions &optio
         whyNot += "the sound card (ALSA) did not open: " + cardWhyNot;
         return nullptr;
     }
-    return std::make_unique<SynthDevice>(std::move(output), std::move(engine));
+    return std::make_unique<Synthesizer>(std::move(output), std::move(engine));
 }
 
 } // namespace midi

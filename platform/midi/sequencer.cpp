@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/midi/sequencer.h"
+
+#include "platform/synth/soundoutput.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+namespace midi {
+namespace {
+
+class AlsaSequencer final : public Sequencer {
+public:
+    explicit AlsaSequencer(snd_seq_t *handle) : m_handle(handle) { }
+    ~AlsaSequencer() override { snd_seq_close(m_handle); }
+    AlsaSequencer(const AlsaSequencer &) = delete;
+    AlsaSequencer &operator=(const AlsaSequencer &) = delete;
+
+    std::vector<SequencerPort> ports() override
+    {
+        std::vector<SequencerPort> found;
+        snd_seq_client_info_t *client = nullptr;
+        snd_seq_port_info_t *port = nullptr;
+        snd_seq_client_info_alloca(&client);
+        snd_seq_port_info_alloca(&port);
+        const int self = snd_seq_client_id(m_handle);
+        snd_seq_client_info_set_client(client, -1);
+        while (snd_seq_query_next_client(m_handle, client) >= 0) {
+            const int id = snd_seq_client_info_get_client(client);
+            if (id == self) continue;
+            snd_seq_port_info_set_client(port, id);
+            snd_seq_port_info_set_port(port, -1);
+            while (snd_seq_query_next_port(m_handle, port) >= 0) {
+                found.push_back({id, snd_seq_port_info_get_port(port), snd_seq_client_info_get_name(client),
+                    snd_seq_port_info_get_name(port), snd_seq_port_info_get_capability(port),
+                    snd_seq_port_info_get_type(port)});
+            }
+        }
+        return found;
+    }
+
+    int createPort(const std::string &name, unsigned capability, unsigned type) override
+    {
+        return snd_seq_create_simple_port(m_handle, name.c_str(), capability, type);
+    }
+
+    int connectTo(int ourPort, int client, int port) override
+    {
+        return snd_seq_connect_to(m_handle, ourPort, client, port);
+    }
+
+    int send(const snd_seq_event_t &event) override
+    {
+        snd_seq_event_t copy = event;
+        const int result = snd_seq_event_output_direct(m_handle, &copy);
+        return result < 0 ? result : 0;
+    }
+
+private:
+    snd_seq_t *m_handle;
+};
+
+constexpr unsigned InputCapability = SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE;
+
+std::optional<int> number(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::string addressOf(const SequencerPort &port)
+{
+    return std::to_string(port.client) + ":" + std::to_string(port.port);
+}
+
+std::string describe(const SequencerPort &port)
+{
+    return addressOf(port) + " (" + port.clientName + ": " + port.portName + ")";
+}
+
+const std::string ListHint = " (tavix --list-midi-ports lists the ports that take notes)";
+
+// The client that `name` names: its number, its whole name, or the start of one client's name.
+std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std::string &name, std::string &whyNot)
+{
+    if (const auto id = number(name)) {
+        if (std::any_of(ports.begin(), ports.end(), [&](const auto &p) { return p.client == *id; })) return id;
+        whyNot = "there is no ALSA sequencer client " + name + ListHint;
+        return std::nullopt;
+    }
+    for (const auto &port : ports)
+        if (port.clientName == name) return port.client;
+    std::vector<const SequencerPort *> starts;
+    for (const auto &port : ports) {
+        const bool known = std::any_of(starts.begin(), starts.end(), [&](auto *p) { return p->client == port.client; });
+        if (!known && !name.empty() && port.clientName.starts_with(name)) starts.push_back(&port);
+    }
+    if (starts.size() == 1) return starts.front()->client;
+    if (starts.empty()) {
+        whyNot = "there is no ALSA sequencer client named '" + name + "'" + ListHint;
+    } else {
+        whyNot = "'" + name + "' could be any of the ALSA sequencer clients";
+        for (const auto *port : starts)
+            whyNot +=
+                (port == starts.front() ? " " : ", ") + std::to_string(port->client) + " (" + port->clientName + ")";
+    }
+    return std::nullopt;
+}
+
+// Universal Non-Real-Time, all devices, General MIDI System On.
+constexpr std::array<unsigned char, 6> GmSystemOn{0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+
+constexpr int BankSelect = 0, Volume = 7, Pan = 10, BankSelectFine = 32, ResetAllControllers = 121, AllNotesOff = 123;
+
+std::uint32_t controller(int channel, int number, int value)
+{
+    return std::uint32_t(0xB0 | channel | number << 8 | value << 16);
+}
+
+// The sequencer event for a channel message; type SND_SEQ_EVENT_NONE for anything else.
+snd_seq_event_t eventFor(std::uint32_t message)
+{
+    const int status = int(message & 0xFF);
+    const int data1 = int((message >> 8) & 0x7F);
+    const int data2 = int((message >> 16) & 0x7F);
+    const int channel = status & 0x0F;
+    snd_seq_event_t event;
+    snd_seq_ev_clear(&event);
+    event.type = SND_SEQ_EVENT_NONE;
+    switch (status & 0xF0) {
+    case 0x80: snd_seq_ev_set_noteoff(&event, channel, data1, data2); break;
+    case 0x90: snd_seq_ev_set_noteon(&event, channel, data1, data2); break;
+    case 0xA0: snd_seq_ev_set_keypress(&event, channel, data1, data2); break;
+    case 0xB0: snd_seq_ev_set_controller(&event, channel, data1, data2); break;
+    case 0xC0: snd_seq_ev_set_pgmchange(&event, channel, data1); break;
+    case 0xD0: snd_seq_ev_set_chanpress(&event, channel, data1); break;
+    case 0xE0: snd_seq_ev_set_pitchbend(&event, channel, (data1 | data2 << 7) - 8192); break;
+    default: break; // system messages, or no status byte at all
+    }
+    return event;
+}
+
+} // namespace
+
+std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot)
+{
+    muteAlsaErrors();
+    snd_seq_t *handle = nullptr;
+    const int result = snd_seq_open(&handle, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK);
+    if (result < 0) {
+        // The kernel's sequencer is /dev/snd/seq; without it (no sound drivers, or a container
+        // without the device) libasound reports ENOENT, and ENODEV without the seq module.
+        whyNot = result == -ENOENT || result == -ENODEV
+            ? std::string("this machine has no ALSA sequencer (/dev/snd/seq: ") + snd_strerror(result) + ")"
+            : std::string("cannot open the ALSA sequencer: ") + snd_strerror(result);
+        return nullptr;
+    }
+    snd_seq_set_client_name(handle, "Tavix");
+    return std::make_unique<AlsaSequencer>(handle);
+}
+
+bool acceptsNotes(const SequencerPort &port)
+{
+    return port.client != SND_SEQ_CLIENT_SYSTEM && (port.capability & InputCapability) == InputCapability &&
+        !(port.capability & SND_SEQ_PORT_CAP_NO_EXPORT);
+}
+
+std::vector<SequencerPort> writablePorts(Sequencer &sequencer)
+{
+    auto ports = sequencer.ports();
+    std::erase_if(ports, [](const auto &port) { return !acceptsNotes(port); });
+    return ports;
+}
+
+std::string portTable(const std::vector<SequencerPort> &ports)
+{
+    if (ports.empty()) return "No ALSA sequencer port takes notes.\n";
+    std::size_t addressWidth = 4, clientWidth = 11;
+    for (const auto &port : ports) {
+        addressWidth = std::max(addressWidth, addressOf(port).size());
+        clientWidth = std::max(clientWidth, port.clientName.size());
+    }
+    auto row = [&](const std::string &address, const std::string &client, const std::string &port) {
+        return address + std::string(addressWidth - address.size() + 2, ' ') + client +
+            std::string(clientWidth - client.size() + 2, ' ') + port + "\n";
+    };
+    std::string table = row("Port", "Client name", "Port name");
+    for (const auto &port : ports) table += row(addressOf(port), port.clientName, port.portName);
+    return table;
+}
+
+const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std::string &address, std::string &whyNot)
+{
+    // The port number follows the last colon; client names may hold colons themselves.
+    std::string clientName = address;
+    std::optional<int> portNumber;
+    if (const auto colon = address.rfind(':'); colon != std::string::npos) {
+        portNumber = number(std::string_view(address).substr(colon + 1));
+        if (portNumber) clientName = address.substr(0, colon);
+    }
+    const auto client = findClient(ports, clientName, whyNot);
+    if (!client) return nullptr;
+    const SequencerPort *found = nullptr;
+    for (const auto &port : ports) {
+        if (port.client != *client) continue;
+        if (portNumber ? port.port == *portNumber : acceptsNotes(port)) {
+            found = &port;
+            break;
+        }
+    }
+    const std::string where = std::to_string(*client) + (portNumber ? ":" + std::to_string(*portNumber) : "");
+    if (!found) {
+        whyNot = portNumber ? "there is no ALSA sequencer port " + where + ListHint
+                            : "the ALSA sequencer client " + where + " has no port that takes notes" + ListHint;
+        return nullptr;
+    }
+    if (!acceptsNotes(*found)) {
+        whyNot = "the ALSA sequencer port " + describe(*found) + " takes no notes" + ListHint;
+        return nullptr;
+    }
+    return found;
+}
+
+SequencerDevice::SequencerDevice(std::unique_ptr<Sequencer> sequencer, int ourPort)
+    : m_sequencer(std::move(sequencer)), m_port(ourPort)
+{ }
+
+SequencerDevice::~SequencerDevice()
+{
+    // Note by note first: some receivers ignore All Notes Off (in omni mode, for one).
+    for (std::size_t i = 0; i < m_sounding.size(); ++i)
+        if (m_sounding[i]) send(eventFor(std::uint32_t(0x80 | i / 128 | i % 128 << 8)));
+    for (int channel = 0; channel < 16; ++channel)
+        if (m_channelsUsed & (1u << channel)) send(eventFor(controller(channel, AllNotesOff, 0)));
+}
+
+void SequencerDevice::reset()
+{
+    // A GM device takes a while over System On, and may drop what follows meanwhile; what
+    // follows only repeats the state the reset sets, for a device that ignores System On.
+    // The first note comes when the player presses Start, long after.
+    std::array<unsigned char, GmSystemOn.size()> bytes = GmSystemOn;
+    snd_seq_event_t event;
+    snd_seq_ev_clear(&event);
+    snd_seq_ev_set_sysex(&event, bytes.size(), bytes.data());
+    send(event);
+    // Bank 0, program 0; Reset All Controllers ends a held sustain pedal and a bend, and leaves
+    // volume and pan alone.
+    for (const std::uint32_t message : {controller(0, BankSelect, 0), controller(0, BankSelectFine, 0), 0xC0u,
+             controller(0, ResetAllControllers, 0), controller(0, Volume, 100), controller(0, Pan, 64)})
+        send(eventFor(message));
+}
+
+void SequencerDevice::shortMessage(std::uint32_t message)
+{
+    snd_seq_event_t event = eventFor(message);
+    if (event.type == SND_SEQ_EVENT_NONE) return;
+    const int channel = int(message & 0x0F);
+    m_channelsUsed |= std::uint16_t(1u << channel);
+    const std::size_t key = std::size_t(channel) * 128 + event.data.note.note;
+    if (event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity > 0) m_sounding.set(key);
+    if (event.type == SND_SEQ_EVENT_NOTEOFF || (event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity == 0))
+        m_sounding.reset(key);
+    send(event);
+}
+
+void SequencerDevice::send(snd_seq_event_t event)
+{
+    snd_seq_ev_set_source(&event, m_port);
+    snd_seq_ev_set_subs(&event);
+    snd_seq_ev_set_direct(&event);
+    // A failure (the other client has gone) is not reported, as with any MIDI output: the game
+    // goes on in silence.
+    m_sequencer->send(event);
+}
+
+std::unique_ptr<Device> openSequencerDevice(
+    const std::string &address, const SequencerOpener &openSequencer, std::string &whyNot)
+{
+    auto sequencer = openSequencer(whyNot);
+    if (!sequencer) return nullptr;
+    const auto ports = sequencer->ports();
+    const SequencerPort *target = findPort(ports, address, whyNot);
+    if (!target) return nullptr;
+    const int ourPort = sequencer->createPort("Tavix", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    if (ourPort < 0) {
+        whyNot = std::string("cannot create an ALSA sequencer port: ") + snd_strerror(ourPort);
+        return nullptr;
+    }
+    if (const int result = sequencer->connectTo(ourPort, target->client, target->port); result < 0) {
+        whyNot = "cannot connect to the ALSA sequencer port " + std::to_string(target->client) + ":" +
+            std::to_string(target->port) + " (" + target->clientName + "): " + snd_strerror(result);
+        return nullptr;
+    }
+    auto device = std::make_unique<SequencerDevice>(std::move(sequencer), ourPort);
+    device->reset();
+    return device;
+}
+
+DeviceOpener sequencerOutput(std::string address, SequencerOpener openSequencer)
+{
+    return [address = std::move(address), openSequencer = std::move(openSequencer)](
+               std::string &whyNot) { return openSequencerDevice(address, openSequencer, whyNot); };
+}
+
+} // namespace midi

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/synth/notemixer.h"
+#include "platform/synth/soundfont.h"
+#include "platform/synth/soundoutput.h"
+#include "platform/synth/synthengine.h"
+#include "platform/synth/synthnotes.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace midi {
+
+// The built-in General MIDI synthesizer (FluidSynth, without reverb and chorus) whose notes are
+// rendered once each (SynthNotes) and mixed (NoteMixer) on the sound output's thread, which
+// plays them on the sound server's stream or the sound card. A message never waits for that
+// thread.
+class Synthesizer {
+public:
+    struct Options {
+        // Soundfonts to try, best first.
+        std::vector<std::string> soundFonts = defaultSoundFontCandidates();
+        // Silence after which the sound stream stops until the next note-on.
+        std::chrono::milliseconds idleTime{2000};
+        // Play through the sound server (PulseAudio, or PipeWire's PulseAudio service) when one
+        // runs; otherwise, or when false, through the ALSA device `alsaDevice`.
+        bool soundServer = true;
+        std::string alsaDevice = "default";
+    };
+
+    // On failure (no soundfont, no audio device) returns null with a one-line reason, printing
+    // nothing. The soundfont is looked for before any audio is touched, so a missing soundfont
+    // fails the same way with or without a sound device.
+    static std::unique_ptr<Synthesizer> open(const Options &options, std::string &whyNot);
+    Synthesizer(std::unique_ptr<SoundOutput> output, std::unique_ptr<SynthEngine> engine);
+    // Silences every voice at once and ends the stream; never waits for the server or the card.
+    ~Synthesizer() = default;
+
+    // A MIDI short message (status in bits 0-7, data in 8-15 and 16-23), played at once.
+    void shortMessage(std::uint32_t message) { m_output->post(message); }
+    // Whether the sound stream plays now (false while stopped for idleness).
+    bool isPlaying() const { return m_output->isPlaying(); }
+    // "PulseAudio" or "ALSA".
+    const char *outputName() const { return m_output->name(); }
+
+private:
+    // In this order, so that the output (whose thread uses the rest) goes first.
+    std::unique_ptr<SynthEngine> m_engine;
+    SynthNotes m_notes;
+    NoteMixer m_mixer;
+    std::unique_ptr<SoundOutput> m_output;
+};
+
+} // namespace midi
