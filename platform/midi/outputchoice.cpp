@@ -36,7 +36,7 @@ DeviceOpener chooseOutput(const OutputChoice &choice, std::string &whyNot, const
         const SequencerPort *port = findPort(ports, choice.midiPort, whyNot);
         if (!port) return {};
         // By number from now on: the port checked is the port opened.
-        return sequencerOutput(std::to_string(port->client) + ":" + std::to_string(port->port), openSequencer);
+        return sequencerOutput(addressOf(*port), openSequencer);
     }
     if (!choice.soundFont.empty()) {
         whyNot = soundFontProblem(choice.soundFont);

@@ -75,11 +75,6 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-std::string addressOf(const SequencerPort &port)
-{
-    return std::to_string(port.client) + ":" + std::to_string(port.port);
-}
-
 std::string describe(const SequencerPort &port)
 {
     return addressOf(port) + " (" + port.clientName + ": " + port.portName + ")";
@@ -148,6 +143,11 @@ snd_seq_event_t eventFor(std::uint32_t message)
 }
 
 } // namespace
+
+std::string addressOf(const SequencerPort &port)
+{
+    return std::to_string(port.client) + ":" + std::to_string(port.port);
+}
 
 std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot)
 {
@@ -296,8 +296,8 @@ std::unique_ptr<Device> openSequencerDevice(
         return nullptr;
     }
     if (const int result = sequencer->connectTo(ourPort, target->client, target->port); result < 0) {
-        whyNot = "cannot connect to the ALSA sequencer port " + std::to_string(target->client) + ":" +
-            std::to_string(target->port) + " (" + target->clientName + "): " + snd_strerror(result);
+        whyNot = "cannot connect to the ALSA sequencer port " + addressOf(*target) + " (" + target->clientName +
+            "): " + snd_strerror(result);
         return nullptr;
     }
     auto device = std::make_unique<SequencerDevice>(std::move(sequencer), ourPort);

@@ -50,6 +50,9 @@ using SequencerOpener = std::function<std::unique_ptr<Sequencer>(std::string &wh
 // blocks. Prints nothing: libasound's own error reports are muted.
 std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot);
 
+// The port's address, CLIENT:PORT by number.
+std::string addressOf(const SequencerPort &port);
+
 // Whether the port takes notes from us: a subscribable input that is not the system's own.
 bool acceptsNotes(const SequencerPort &port);
 

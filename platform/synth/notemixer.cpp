@@ -33,74 +33,34 @@ void addFrames(
 
 NoteMixer::NoteMixer(NoteSource &source) : m_source(source) { }
 
-std::int64_t NoteMixer::place(std::int64_t frame)
-{
-    m_lastEvent = std::max(m_lastEvent, frame);
-    return m_lastEvent;
-}
-
 bool NoteMixer::play(std::uint32_t message, std::int64_t frame)
 {
     const int status = int(message & 0xF0);
     const int channel = int(message & 0x0F);
     const int data1 = int((message >> 8) & 0x7F);
     const int data2 = int((message >> 16) & 0x7F);
-    switch (status) {
-    case 0x90:
-        if (data2 == 0) {
-            noteOff(channel, data1, frame);
-            return false;
-        }
-        noteOn(NoteKey{channel, data1, data2, m_programs[std::size_t(channel)]}, frame);
-        return true;
-    case 0x80: noteOff(channel, data1, frame); return false;
-    case 0xC0: m_programs[std::size_t(channel)] = data1; return false;
-    case 0xB0:
-        if (data1 == 120) {
-            place(frame);
-            std::erase_if(m_notes, [channel](const Note &note) { return note.key.channel == channel; });
-        } else if (data1 == 123) {
-            allNotesOff(channel, frame);
-        }
+    if (status == 0xC0) m_programs[std::size_t(channel)] = data1;
+    const bool allSoundOff = status == 0xB0 && data1 == 120, allNotesOff = status == 0xB0 && data1 == 123;
+    if (status != 0x80 && status != 0x90 && !allSoundOff && !allNotesOff) return false;
+    m_lastEvent = frame = std::max(m_lastEvent, frame);
+    if (allSoundOff) {
+        std::erase_if(m_notes, [channel](const Note &note) { return note.key.channel == channel; });
         return false;
-    default: return false;
     }
+    release(channel, allNotesOff ? -1 : data1, frame);
+    if (status != 0x90 || data2 == 0) return false;
+    m_notes.push_back({NoteKey{channel, data1, data2, m_programs[std::size_t(channel)]}, frame, Never, {}, {}});
+    return true;
 }
 
-void NoteMixer::release(Note &note, std::int64_t frame)
+void NoteMixer::release(int channel, int key, std::int64_t frame)
 {
-    if (note.releaseAt != Never) return;
-    const std::int64_t block = NoteSource::BlockFrames;
-    const std::int64_t heldFrames = (frame - note.on + block - 1) / block * block;
-    note.releaseAt = note.on + heldFrames;
-    note.release = m_source.released(note.key, heldFrames);
-}
-
-void NoteMixer::noteOn(const NoteKey &key, std::int64_t frame)
-{
-    frame = place(frame);
     for (Note &note : m_notes) {
-        if (note.key.channel == key.channel && note.key.key == key.key) release(note, frame);
-    }
-    Note note;
-    note.key = key;
-    note.on = frame;
-    m_notes.push_back(std::move(note));
-}
-
-void NoteMixer::noteOff(int channel, int key, std::int64_t frame)
-{
-    frame = place(frame);
-    for (Note &note : m_notes) {
-        if (note.key.channel == channel && note.key.key == key) release(note, frame);
-    }
-}
-
-void NoteMixer::allNotesOff(int channel, std::int64_t frame)
-{
-    frame = place(frame);
-    for (Note &note : m_notes) {
-        if (channel < 0 || note.key.channel == channel) release(note, frame);
+        if (note.key.channel != channel || (key >= 0 && note.key.key != key) || note.releaseAt != Never) continue;
+        const std::int64_t block = NoteSource::BlockFrames;
+        const std::int64_t heldFrames = (frame - note.on + block - 1) / block * block;
+        note.releaseAt = note.on + heldFrames;
+        note.release = m_source.released(note.key, heldFrames);
     }
 }
 

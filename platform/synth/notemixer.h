@@ -16,7 +16,7 @@ struct NoteKey {
     int key = 0;
     int velocity = 0;
     int program = 0;
-    bool operator==(const NoteKey &) const = default;
+    auto operator<=>(const NoteKey &) const = default;
 };
 
 // A stretch of one note's sound, as stereo frames (left, right interleaved). `first` is the
@@ -64,16 +64,9 @@ public:
     // A MIDI short message (status in bits 0-7, data in 8-15 and 16-23) at `frame`: note-on
     // (velocity 0 is a note-off), note-off, program change (for the channel's next notes),
     // controllers 120 (all sound off) and 123 (all notes off). Anything else changes nothing.
-    // Returns true for a note-on.
+    // A note-on releases a held note of the same channel and key there, as a synthesizer does
+    // when a key is struck again. Returns true for a note-on.
     bool play(std::uint32_t message, std::int64_t frame);
-
-    // A note-on at `frame`. A note of the same channel and key still held is released there,
-    // as a synthesizer does when a key is struck again.
-    void noteOn(const NoteKey &note, std::int64_t frame);
-    // Releases every held note of that channel and key at `frame`.
-    void noteOff(int channel, int key, std::int64_t frame);
-    // Releases every held note (of one channel, or all with -1) at `frame`.
-    void allNotesOff(int channel, std::int64_t frame);
     // Drops every note at once, with no release.
     void silence();
     // Forgets the notes that are silent from `before` on.
@@ -99,8 +92,8 @@ private:
         std::shared_ptr<const NoteAudio> release;
     };
 
-    std::int64_t place(std::int64_t frame);
-    void release(Note &note, std::int64_t frame);
+    // Releases at `frame` every held note of `channel` (and of `key`, unless it is -1).
+    void release(int channel, int key, std::int64_t frame);
     void add(Note &note, float *out, std::int64_t from, int frames);
     static std::int64_t endOf(const Note &note);
 

@@ -17,11 +17,11 @@ namespace {
 
 using std::chrono::microseconds;
 constexpr std::int64_t FrameBytes = 2 * sizeof(float);
-// About 400 ms queued, asked for in 195 ms steps. Every event rewrites
-// what is queued from just ahead of the frame playing. PulseAudio runs its sink at queued -
-// 2 x request a cycle (10 ms), PipeWire's service the stream's node at the request. A longer
-// sink cycle costs the server less but lets the first note after a quiet spell be heard up to a
-// cycle late (docs/PERFORMANCE.md has the table): a note on time comes first.
+// About 400 ms queued, asked for in 195 ms steps. Every event rewrites what is queued from just
+// ahead of the frame playing. PulseAudio runs its sink at queued - 2 x request a cycle (10 ms),
+// PipeWire's service the stream's node at the request. A longer sink cycle costs the server less
+// but lets the first note after a quiet spell be heard up to a cycle late (docs/PERFORMANCE.md
+// has the table): a note on time comes first.
 constexpr microseconds Queue{400000}, Request{195000};
 // A corked stream keeps the sink's cycle it set. Asking for longer steps while idle would let
 // the sink idle cheaply on a server that does not suspend it, but the sink then takes the first
@@ -30,12 +30,15 @@ constexpr microseconds Queue{400000}, Request{195000};
 // that the frame playing stays exact as the sound card's clock drifts.
 constexpr auto TimingUpdateEvery = std::chrono::milliseconds(500);
 
-void setNames(pa_proplist *properties)
+// A new property list naming the game; the caller frees it.
+pa_proplist *gameProperties()
 {
+    pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tavix");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tavix.Tavix");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "org.tavix.Tavix");
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    return properties;
 }
 
 // libpulse reads its cookie from the user's configuration folder, and makes one there when there
@@ -148,18 +151,6 @@ private:
 
     void reconnect() override { connect(); }
 
-    pa_buffer_attr bufferAttr() const
-    {
-        pa_buffer_attr attr{};
-        attr.maxlength = std::uint32_t(-1);
-        attr.tlength = std::uint32_t(frames(Queue) * FrameBytes);
-        // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
-        attr.prebuf = std::uint32_t(FrameBytes);
-        attr.minreq = std::uint32_t(frames(Request) * FrameBytes);
-        attr.fragsize = std::uint32_t(-1);
-        return attr;
-    }
-
     void updateTiming()
     {
         const auto done = [](pa_stream *s, int success, void *self) {
@@ -236,8 +227,7 @@ private:
 
     void connect()
     {
-        pa_proplist *properties = pa_proplist_new();
-        setNames(properties);
+        pa_proplist *properties = gameProperties();
         m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Tavix", properties);
         pa_proplist_free(properties);
         if (!m_context) {
@@ -279,8 +269,7 @@ private:
     void makeStream()
     {
         const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, std::uint32_t(m_rate), Channels};
-        pa_proplist *properties = pa_proplist_new();
-        setNames(properties);
+        pa_proplist *properties = gameProperties();
         pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, "Game sounds");
         m_stream = pa_stream_new_with_proplist(m_context, "Game sounds", &spec, nullptr, properties);
         pa_proplist_free(properties);
@@ -302,7 +291,9 @@ private:
                 output.settle();
             },
             this);
-        const pa_buffer_attr attr = bufferAttr();
+        // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
+        const pa_buffer_attr attr{std::uint32_t(-1), std::uint32_t(frames(Queue) * FrameBytes),
+            std::uint32_t(FrameBytes), std::uint32_t(frames(Request) * FrameBytes), std::uint32_t(-1)};
         // Not monotonic: the time extrapolated from a timing taken just before the server started
         // the stream runs ahead of the sound, and held as a floor it would place every note late
         // by that much until the sound caught up (over a second); the next timing corrects it.

@@ -17,14 +17,6 @@ std::int64_t StreamPlayer::framesIn(Clock::duration time) const
     return std::chrono::duration_cast<std::chrono::microseconds>(time).count() * m_timing.sampleRate / 1000000;
 }
 
-std::int64_t StreamPlayer::byClock(Clock::time_point time) const { return m_clockFrame + framesIn(time - m_clockTime); }
-
-void StreamPlayer::followClock(std::int64_t frame, Clock::time_point now)
-{
-    m_clockFrame = frame;
-    m_clockTime = now;
-}
-
 void StreamPlayer::catchUp(Clock::time_point now)
 {
     if (playingNow() < m_end) return;
@@ -36,8 +28,6 @@ void StreamPlayer::catchUp(Clock::time_point now)
     m_base += due - m_end;
     m_end = due;
 }
-
-std::int64_t StreamPlayer::firstChangeable() { return playing() ? playingNow() + m_timing.marginFrames : m_end; }
 
 std::int64_t StreamPlayer::place(const Message &message, Clock::time_point now)
 {

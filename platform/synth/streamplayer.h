@@ -84,11 +84,11 @@ public:
 
 private:
     std::int64_t framesIn(Clock::duration time) const;
-    std::int64_t byClock(Clock::time_point time) const;
-    void followClock(std::int64_t frame, Clock::time_point now);
+    std::int64_t byClock(Clock::time_point time) const { return m_clockFrame + framesIn(time - m_clockTime); }
+    void followClock(std::int64_t frame, Clock::time_point now) { m_clockFrame = frame, m_clockTime = now; }
     void catchUp(Clock::time_point now);
     std::int64_t playingNow() { return m_base + m_stream.playingFrame(); }
-    std::int64_t firstChangeable();
+    std::int64_t firstChangeable() { return playing() ? playingNow() + m_timing.marginFrames : m_end; }
     std::int64_t place(const Message &message, Clock::time_point now);
     void startPlaying(Clock::time_point now);
     void append(std::int64_t frames);

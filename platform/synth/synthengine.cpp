@@ -4,8 +4,6 @@
 
 #include "platform/synth/soundfont.h"
 
-#include <fluidsynth.h>
-
 #include <glib.h>
 #include <mutex>
 
@@ -25,68 +23,28 @@ void quietFluidLog()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        fluid_set_log_function(FLUID_PANIC, keepError, nullptr);
-        fluid_set_log_function(FLUID_ERR, keepError, nullptr);
-        fluid_set_log_function(FLUID_WARN, dropMessage, nullptr);
-        fluid_set_log_function(FLUID_INFO, dropMessage, nullptr);
-        fluid_set_log_function(FLUID_DBG, dropMessage, nullptr);
+        for (const int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, keepError, nullptr);
+        for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, dropMessage, nullptr);
     });
 }
 
-// FluidSynth hands a file its own loader refuses to libinstpatch, which reports a damaged file
-// through GLib's log as a CRITICAL line on stderr. While a soundfont loads, GLib's default log
-// handler drops everything: the reason goes into the game's own one line instead.
-class QuietGLibLog {
-public:
-    QuietGLibLog()
-        : m_previous(g_log_set_default_handler([](const gchar *, GLogLevelFlags, const gchar *, gpointer) {}, nullptr))
-    { }
-    ~QuietGLibLog() { g_log_set_default_handler(m_previous, nullptr); }
-    QuietGLibLog(const QuietGLibLog &) = delete;
-    QuietGLibLog &operator=(const QuietGLibLog &) = delete;
-
-private:
-    GLogFunc m_previous;
-};
+void dropGLibMessage(const gchar *, GLogLevelFlags, const gchar *, gpointer) { }
 
 constexpr int DrumChannel = 9;
 
 } // namespace
 
-struct SynthEngine::Handles {
-    fluid_settings_t *settings = nullptr;
-    fluid_synth_t *synth = nullptr;
-    std::string soundFont;
-    int soundFontId = 0;
-    int sampleRate = 0;
-    bool drumsSelected = false;
-
-    Handles() = default;
-    Handles(const Handles &) = delete;
-    Handles &operator=(const Handles &) = delete;
-    ~Handles()
-    {
-        // The synth refers to its settings, so it goes first.
-        if (synth) delete_fluid_synth(synth);
-        if (settings) delete_fluid_settings(settings);
-    }
-};
-
-SynthEngine::SynthEngine(std::unique_ptr<Handles> handles) : m_handles(std::move(handles)) { }
-
-SynthEngine::~SynthEngine() = default;
-
 std::unique_ptr<SynthEngine> SynthEngine::open(
     const std::vector<std::string> &soundFontCandidates, int sampleRate, std::string &whyNot)
 {
     quietFluidLog();
-    auto handles = std::make_unique<Handles>();
-    handles->settings = new_fluid_settings();
-    if (!handles->settings) {
+    std::unique_ptr<SynthEngine> engine(new SynthEngine);
+    engine->m_settings.reset(new_fluid_settings());
+    fluid_settings_t *settings = engine->m_settings.get();
+    if (!settings) {
         whyNot = "cannot create the synthesizer's settings";
         return nullptr;
     }
-    fluid_settings_t *settings = handles->settings;
     // Load only the samples of the presets in use: the piano's at first, 23 MB and 50 ms of CPU
     // instead of 34 MB and 75 ms with the drum kit, or 170 MB and 160 ms for the whole GM set.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -104,8 +62,9 @@ std::unique_ptr<SynthEngine> SynthEngine::open(
     fluid_settings_setint(settings, "synth.reverb.active", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
 
-    handles->synth = new_fluid_synth(settings);
-    if (!handles->synth) {
+    engine->m_synth.reset(new_fluid_synth(settings));
+    fluid_synth_t *synth = engine->m_synth.get();
+    if (!synth) {
         whyNot = "cannot create the synthesizer" + (lastFluidError.empty() ? "" : ": " + lastFluidError);
         return nullptr;
     }
@@ -118,16 +77,21 @@ std::unique_ptr<SynthEngine> SynthEngine::open(
         std::string problem = "damaged: its size does not match its header";
         if (file == SoundFontFile::Whole) {
             lastFluidError.clear();
-            const QuietGLibLog quiet;
-            const int id = fluid_synth_sfload(handles->synth, path.c_str(), 0);
+            // FluidSynth hands a file its own loader refuses to libinstpatch, which reports a
+            // damaged file through GLib's log as a CRITICAL line on stderr. While a soundfont
+            // loads, GLib's default log handler drops everything: the reason goes into the game's
+            // own one line instead.
+            const GLogFunc previous = g_log_set_default_handler(dropGLibMessage, nullptr);
+            const int id = fluid_synth_sfload(synth, path.c_str(), 0);
+            g_log_set_default_handler(previous, nullptr);
             if (id != FLUID_FAILED) {
-                handles->soundFont = path;
-                handles->soundFontId = id;
-                handles->sampleRate = sampleRate;
-                for (int channel = 0; channel < fluid_synth_count_midi_channels(handles->synth); ++channel) {
-                    if (channel != DrumChannel) fluid_synth_program_select(handles->synth, channel, id, 0, 0);
+                engine->m_soundFont = path;
+                engine->m_soundFontId = id;
+                engine->m_sampleRate = sampleRate;
+                for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
+                    if (channel != DrumChannel) fluid_synth_program_select(synth, channel, id, 0, 0);
                 }
-                return std::unique_ptr<SynthEngine>(new SynthEngine(std::move(handles)));
+                return engine;
             }
             problem = lastFluidError.empty() ? "FluidSynth refused it" : lastFluidError;
         }
@@ -140,14 +104,14 @@ std::unique_ptr<SynthEngine> SynthEngine::open(
 
 void SynthEngine::shortMessage(std::uint32_t message)
 {
-    fluid_synth_t *synth = m_handles->synth;
+    fluid_synth_t *synth = m_synth.get();
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);
     const int data2 = int((message >> 16) & 0x7F);
     const int channel = status & 0x0F;
-    if (channel == DrumChannel && !m_handles->drumsSelected && status >= 0x80 && status < 0xF0) {
-        m_handles->drumsSelected = true;
-        fluid_synth_program_select(synth, DrumChannel, m_handles->soundFontId, 128, 0);
+    if (channel == DrumChannel && !m_drumsSelected && status >= 0x80 && status < 0xF0) {
+        m_drumsSelected = true;
+        fluid_synth_program_select(synth, DrumChannel, m_soundFontId, 128, 0);
     }
     switch (status & 0xF0) {
     case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
@@ -166,19 +130,13 @@ void SynthEngine::shortMessage(std::uint32_t message)
 
 void SynthEngine::silence()
 {
-    fluid_synth_all_notes_off(m_handles->synth, -1);
-    fluid_synth_all_sounds_off(m_handles->synth, -1);
+    fluid_synth_all_notes_off(m_synth.get(), -1);
+    fluid_synth_all_sounds_off(m_synth.get(), -1);
 }
 
 void SynthEngine::render(float *out, int frames)
 {
-    fluid_synth_write_float(m_handles->synth, frames, out, 0, 2, out, 1, 2);
+    fluid_synth_write_float(m_synth.get(), frames, out, 0, 2, out, 1, 2);
 }
-
-int SynthEngine::activeVoiceCount() const { return fluid_synth_get_active_voice_count(m_handles->synth); }
-
-const std::string &SynthEngine::soundFont() const { return m_handles->soundFont; }
-
-int SynthEngine::sampleRate() const { return m_handles->sampleRate; }
 
 } // namespace midi

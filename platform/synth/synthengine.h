@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <fluidsynth.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,11 +29,6 @@ public:
     // FluidSynth's own log is kept quiet.
     static std::unique_ptr<SynthEngine> open(
         const std::vector<std::string> &soundFontCandidates, int sampleRate, std::string &whyNot);
-    ~SynthEngine(); // deletes the synth, then its settings
-
-    SynthEngine(const SynthEngine &) = delete;
-    SynthEngine &operator=(const SynthEngine &) = delete;
-
     // A MIDI short message: status byte in bits 0-7, data bytes in bits 8-15 and 16-23. Channel
     // voice messages are played; system messages and stray data bytes are ignored.
     void shortMessage(std::uint32_t message);
@@ -40,14 +37,20 @@ public:
     // Renders `frames` frames of interleaved stereo (left, right) into `out`.
     void render(float *out, int frames);
 
-    int activeVoiceCount() const;
-    const std::string &soundFont() const;
-    int sampleRate() const;
+    int activeVoiceCount() const { return fluid_synth_get_active_voice_count(m_synth.get()); }
+    const std::string &soundFont() const { return m_soundFont; }
+    int sampleRate() const { return m_sampleRate; }
 
 private:
-    struct Handles;
-    explicit SynthEngine(std::unique_ptr<Handles> handles);
-    std::unique_ptr<Handles> m_handles;
+    SynthEngine() = default;
+
+    // The synth refers to its settings, so it goes first.
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> m_settings{nullptr, delete_fluid_settings};
+    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> m_synth{nullptr, delete_fluid_synth};
+    std::string m_soundFont;
+    int m_soundFontId = 0;
+    int m_sampleRate = 0;
+    bool m_drumsSelected = false;
 };
 
 } // namespace midi

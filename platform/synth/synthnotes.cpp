@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace midi {
 namespace {
-
-auto tied(const NoteKey &note) { return std::tie(note.channel, note.key, note.velocity, note.program); }
 
 std::uint32_t message(int status, int channel, int data1, int data2 = 0)
 {
@@ -28,13 +25,6 @@ constexpr float Inaudible = 1.0f / 65536;
 } // namespace
 
 int SynthNotes::sampleRate() const { return m_engine.sampleRate(); }
-
-bool SynthNotes::KeyLess::operator()(const NoteKey &a, const NoteKey &b) const { return tied(a) < tied(b); }
-
-bool SynthNotes::ReleaseLess::operator()(const ReleaseKey &a, const ReleaseKey &b) const
-{
-    return std::tuple_cat(tied(a.first), std::tie(a.second)) < std::tuple_cat(tied(b.first), std::tie(b.second));
-}
 
 SynthNotes::SynthNotes(SynthEngine &engine, std::size_t releasesKept) : m_engine(engine), m_releasesKept(releasesKept)
 { }

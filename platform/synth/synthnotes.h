@@ -39,20 +39,14 @@ private:
     // whether the sound ended.
     bool renderBlocks(std::int64_t frames, std::vector<float> *out, bool untilInaudible = false);
 
-    struct KeyLess {
-        bool operator()(const NoteKey &a, const NoteKey &b) const;
-    };
     using ReleaseKey = std::pair<NoteKey, std::int64_t>;
-    struct ReleaseLess {
-        bool operator()(const ReleaseKey &a, const ReleaseKey &b) const;
-    };
     using Kept = std::pair<std::shared_ptr<const NoteAudio>, std::list<ReleaseKey>::iterator>;
 
     SynthEngine &m_engine;
     std::size_t m_releasesKept;
-    std::map<NoteKey, std::shared_ptr<const NoteAudio>, KeyLess> m_held;
+    std::map<NoteKey, std::shared_ptr<const NoteAudio>> m_held;
     std::list<ReleaseKey> m_releaseOrder; // the most recently used first
-    std::map<ReleaseKey, Kept, ReleaseLess> m_releases;
+    std::map<ReleaseKey, Kept> m_releases;
     int m_renders = 0;
 };
 
