@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -142,6 +143,73 @@ snd_seq_event_t eventFor(std::uint32_t message)
     return event;
 }
 
+// A port of ours connected to the destination, which it found in the state of a General MIDI
+// device after reset. Closing ends every note it started.
+class SequencerDevice final : public Device {
+public:
+    SequencerDevice(std::unique_ptr<Sequencer> sequencer, int ourPort)
+        : m_sequencer(std::move(sequencer)), m_port(ourPort)
+    { }
+    SequencerDevice(const SequencerDevice &) = delete;
+    SequencerDevice &operator=(const SequencerDevice &) = delete;
+
+    // Note-offs for the notes still sounding and All Notes Off, then the client closes.
+    ~SequencerDevice() override
+    {
+        // Note by note first: some receivers ignore All Notes Off (in omni mode, for one).
+        for (std::size_t i = 0; i < m_sounding.size(); ++i)
+            if (m_sounding[i]) send(eventFor(std::uint32_t(0x80 | i / 128 | i % 128 << 8)));
+        for (int channel = 0; channel < 16; ++channel)
+            if (m_channelsUsed & (1u << channel)) send(eventFor(controller(channel, AllNotesOff, 0)));
+    }
+
+    void shortMessage(std::uint32_t message) override
+    {
+        snd_seq_event_t event = eventFor(message);
+        if (event.type == SND_SEQ_EVENT_NONE) return;
+        const int channel = int(message & 0x0F);
+        m_channelsUsed |= std::uint16_t(1u << channel);
+        const std::size_t key = std::size_t(channel) * 128 + event.data.note.note;
+        if (event.type == SND_SEQ_EVENT_NOTEON || event.type == SND_SEQ_EVENT_NOTEOFF)
+            m_sounding.set(key, event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity > 0);
+        send(event);
+    }
+
+    // General MIDI System On, then channel 1 set to its reset state: bank 0, program 0,
+    // controllers reset, volume 100, pan centre. A GM device takes a while over System On, and
+    // may drop what follows meanwhile; what follows only repeats the state the reset sets, for a
+    // device that ignores System On. The first note comes when the player presses Start, long
+    // after.
+    void reset()
+    {
+        std::array<unsigned char, GmSystemOn.size()> bytes = GmSystemOn;
+        snd_seq_event_t event;
+        snd_seq_ev_clear(&event);
+        snd_seq_ev_set_sysex(&event, bytes.size(), bytes.data());
+        send(event);
+        // Reset All Controllers ends a held sustain pedal and a bend; it leaves volume and pan alone.
+        for (const std::uint32_t message : {controller(0, BankSelect, 0), controller(0, BankSelectFine, 0), 0xC0u,
+                 controller(0, ResetAllControllers, 0), controller(0, Volume, 100), controller(0, Pan, 64)})
+            send(eventFor(message));
+    }
+
+private:
+    void send(snd_seq_event_t event)
+    {
+        snd_seq_ev_set_source(&event, m_port);
+        snd_seq_ev_set_subs(&event);
+        snd_seq_ev_set_direct(&event);
+        // A failure (the other client has gone) is not reported, as with any MIDI output: the
+        // game goes on in silence.
+        m_sequencer->send(event);
+    }
+
+    std::unique_ptr<Sequencer> m_sequencer;
+    int m_port;
+    std::bitset<16 * 128> m_sounding; // channel * 128 + key
+    std::uint16_t m_channelsUsed = 1; // channel 1 is always set up
+};
+
 } // namespace
 
 std::string addressOf(const SequencerPort &port)
@@ -226,59 +294,6 @@ const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std
         return nullptr;
     }
     return found;
-}
-
-SequencerDevice::SequencerDevice(std::unique_ptr<Sequencer> sequencer, int ourPort)
-    : m_sequencer(std::move(sequencer)), m_port(ourPort)
-{ }
-
-SequencerDevice::~SequencerDevice()
-{
-    // Note by note first: some receivers ignore All Notes Off (in omni mode, for one).
-    for (std::size_t i = 0; i < m_sounding.size(); ++i)
-        if (m_sounding[i]) send(eventFor(std::uint32_t(0x80 | i / 128 | i % 128 << 8)));
-    for (int channel = 0; channel < 16; ++channel)
-        if (m_channelsUsed & (1u << channel)) send(eventFor(controller(channel, AllNotesOff, 0)));
-}
-
-void SequencerDevice::reset()
-{
-    // A GM device takes a while over System On, and may drop what follows meanwhile; what
-    // follows only repeats the state the reset sets, for a device that ignores System On.
-    // The first note comes when the player presses Start, long after.
-    std::array<unsigned char, GmSystemOn.size()> bytes = GmSystemOn;
-    snd_seq_event_t event;
-    snd_seq_ev_clear(&event);
-    snd_seq_ev_set_sysex(&event, bytes.size(), bytes.data());
-    send(event);
-    // Bank 0, program 0; Reset All Controllers ends a held sustain pedal and a bend, and leaves
-    // volume and pan alone.
-    for (const std::uint32_t message : {controller(0, BankSelect, 0), controller(0, BankSelectFine, 0), 0xC0u,
-             controller(0, ResetAllControllers, 0), controller(0, Volume, 100), controller(0, Pan, 64)})
-        send(eventFor(message));
-}
-
-void SequencerDevice::shortMessage(std::uint32_t message)
-{
-    snd_seq_event_t event = eventFor(message);
-    if (event.type == SND_SEQ_EVENT_NONE) return;
-    const int channel = int(message & 0x0F);
-    m_channelsUsed |= std::uint16_t(1u << channel);
-    const std::size_t key = std::size_t(channel) * 128 + event.data.note.note;
-    if (event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity > 0) m_sounding.set(key);
-    if (event.type == SND_SEQ_EVENT_NOTEOFF || (event.type == SND_SEQ_EVENT_NOTEON && event.data.note.velocity == 0))
-        m_sounding.reset(key);
-    send(event);
-}
-
-void SequencerDevice::send(snd_seq_event_t event)
-{
-    snd_seq_ev_set_source(&event, m_port);
-    snd_seq_ev_set_subs(&event);
-    snd_seq_ev_set_direct(&event);
-    // A failure (the other client has gone) is not reported, as with any MIDI output: the game
-    // goes on in silence.
-    m_sequencer->send(event);
 }
 
 std::unique_ptr<Device> openSequencerDevice(

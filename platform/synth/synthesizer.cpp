@@ -14,11 +14,10 @@ std::unique_ptr<Synthesizer> Synthesizer::open(const Options &options, std::stri
 {
     whyNot = noSoundFontFound(options.soundFonts);
     if (!whyNot.empty()) return nullptr;
-    const SoundOutput::Options outputOptions{options.idleTime, options.alsaDevice};
     std::string serverWhyNot, cardWhyNot;
     std::unique_ptr<SoundOutput> output;
-    if (options.soundServer) output = openPulseOutput(outputOptions, serverWhyNot);
-    if (!output) output = openAlsaOutput(outputOptions, cardWhyNot);
+    if (options.soundServer) output = openPulseOutput(options, serverWhyNot);
+    if (!output) output = openAlsaOutput(options, cardWhyNot);
     // The synthesizer renders at the output's own rate, so that nothing resamples on the way.
     // A soundfont that does not load is the reason given, with or without an output.
     auto engine =

@@ -8,7 +8,6 @@
 #include "platform/synth/synthengine.h"
 #include "platform/synth/synthnotes.h"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,15 +21,13 @@ namespace midi {
 // thread.
 class Synthesizer {
 public:
-    struct Options {
+    // The sound output's own options (the idle time, the ALSA device) and the synthesizer's.
+    struct Options : SoundOutput::Options {
         // Soundfonts to try, best first.
         std::vector<std::string> soundFonts = defaultSoundFontCandidates();
-        // Silence after which the sound stream stops until the next note-on.
-        std::chrono::milliseconds idleTime{2000};
         // Play through the sound server (PulseAudio, or PipeWire's PulseAudio service) when one
         // runs; otherwise, or when false, through the ALSA device `alsaDevice`.
         bool soundServer = true;
-        std::string alsaDevice = "default";
     };
 
     // On failure (no soundfont, no audio device) returns null with a one-line reason, printing
