@@ -46,6 +46,9 @@ int main(int argc, char *argv[])
                   << " did not answer as a running board does: this board stands apart\n";
     }
 
+    // The sound opens while the window gets ready; the board's Load takes it.
+    const app::EarlyOutput sound;
+
     forms::EventQueue events;
     window::QtHost host(events);
     platform::setHost(&host);
