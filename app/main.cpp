@@ -17,9 +17,15 @@
 #include "platform/window/qthost.h"
 
 #include <iostream>
+#include <malloc.h>
 
 int main(int argc, char *argv[])
 {
+    // Blocks of 128 KB and more (the rendered notes, a few hundred KB each, made and dropped all
+    // game long) are mapped on their own and handed back when freed. Left to itself, glibc
+    // raises that threshold to the largest block freed so far, and the notes then pile up in
+    // the sound thread's arena, whose holes it never hands back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
     const art::Theme *theme = nullptr;
@@ -45,6 +51,9 @@ int main(int argc, char *argv[])
         std::cerr << "tavix: " << single.path().toStdString()
                   << " did not answer as a running board does: this board stands apart\n";
     }
+
+    // The sound opens while the window gets ready; the board's Load takes it.
+    const app::EarlyOutput sound;
 
     forms::EventQueue events;
     window::QtHost host(events);

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <memory>
 #include <ostream>
 
 namespace app {
@@ -58,6 +57,20 @@ midi::DeviceOpener withReasons(midi::DeviceOpener opener, midi::OutputChoice cho
     };
 }
 
+// What chooseSound settled on; the opener is empty until a choice that plays.
+struct Chosen {
+    midi::DeviceOpener opener;
+    midi::OutputChoice choice;
+    std::string settings;
+};
+Chosen g_chosen;
+
+// Makes `opener` the default output, with the reasons of the choice settled on.
+void makeDefault(midi::DeviceOpener opener)
+{
+    midi::setDefaultOutput(withReasons(std::move(opener), g_chosen.choice, g_chosen.settings));
+}
+
 } // namespace
 
 std::string settingsFile()
@@ -88,6 +101,7 @@ std::optional<int> chooseSound(const Options &options, const std::string &settin
     std::ostream &err, const midi::SequencerOpener &openSequencer)
 {
     g_failure.reset();
+    g_chosen = {};
     std::string whyNot;
     if (options.action == Options::Action::ListMidiPorts) {
         std::string table;
@@ -118,8 +132,34 @@ std::optional<int> chooseSound(const Options &options, const std::string &settin
         err << "tavix: " << g_failure->why << "\n";
         return 1;
     }
-    midi::setDefaultOutput(withReasons(std::move(output), choice, settings));
+    g_chosen = {std::move(output), choice, settings};
+    makeDefault(g_chosen.opener);
     return std::nullopt;
+}
+
+EarlyOutput::EarlyOutput()
+{
+    if (!g_chosen.opener) return;
+    // The thread only opens: why a failure happened is made out, and said, at midiOutOpen, on
+    // the board's thread, as before.
+    m_opening = std::make_shared<std::future<Opened>>(std::async(std::launch::async, [opener = g_chosen.opener] {
+        Opened opened;
+        opened.device = opener(opened.whyNot);
+        return opened;
+    }));
+    makeDefault([opening = m_opening, opener = g_chosen.opener](std::string &whyNot) {
+        if (!opening->valid()) return opener(whyNot);
+        Opened opened = opening->get();
+        whyNot = std::move(opened.whyNot);
+        return std::move(opened.device);
+    });
+}
+
+EarlyOutput::~EarlyOutput()
+{
+    if (!m_opening) return;
+    if (m_opening->valid()) m_opening->get(); // never taken: closed here
+    makeDefault(g_chosen.opener);
 }
 
 const std::optional<SoundFailure> &soundFailure() { return g_failure; }

@@ -9,7 +9,9 @@
 #include "app/settingsfile.h"
 #include "platform/midi/outputchoice.h"
 
+#include <future>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,6 +47,28 @@ struct SoundFailure {
 // open later (in the board's Load), leaves why in soundFailure() and in midiOutOpenError().
 std::optional<int> chooseSound(const Options &options, const std::string &settings, std::ostream &out,
     std::ostream &err, const midi::SequencerOpener &openSequencer = midi::openAlsaSequencer);
+
+// The output chosen by chooseSound, opened on a thread of its own while the window gets ready:
+// loading the soundfont takes longer than anything else before the board's first paint. The
+// next midiOutOpen takes what that thread opened, waiting for it if need be, with the same
+// reasons and failure report as when it opens the output itself; any later one opens anew.
+// Made once this program is sure to be the board, so that a launch that hands over to a running
+// board opens no sound. The destructor waits for the thread and closes an output never taken.
+class EarlyOutput {
+public:
+    EarlyOutput();
+    ~EarlyOutput();
+    EarlyOutput(const EarlyOutput &) = delete;
+    EarlyOutput &operator=(const EarlyOutput &) = delete;
+
+    struct Opened {
+        std::unique_ptr<midi::Device> device;
+        std::string whyNot;
+    };
+
+private:
+    std::shared_ptr<std::future<Opened>> m_opening;
+};
 
 // What kept the sound from playing at start-up, since chooseSound was last called: its own
 // refusal, or the chosen output's failure to open; nothing when neither happened.

@@ -4,8 +4,8 @@
 // Starts the program again and again and times, from the exec, its first painted frame: the
 // moment the red pad's face shows on the screen where the board appears (the middle of the
 // screen), read from the X server every millisecond. Prints for each start that time, the CPU
-// the program had used by then (all its threads, from /proc/PID/task/*/schedstat), and its
-// resident memory a second and a half later; then the medians. run-startup-bench.sh sets up the
+// the program had used by then (all its threads, from its CPU clock), and its resident memory
+// a second and a half later; then the medians. run-startup-bench.sh sets up the
 // X server and the sound server.
 //
 //   startup_bench RUNS TAVIX [OTHER_TAVIX]
@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <dirent.h>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -43,21 +42,15 @@ std::int64_t nowNs()
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The CPU all the process's threads have run, in seconds (the scheduler's own count, in ns).
+// The CPU the whole process has used, in seconds: its CPU clock, which counts threads that
+// have ended too (the sound opens on a thread that is gone by the first paint, so adding up
+// /proc/PID/task/*/schedstat would leave it out).
 double cpuSeconds(int pid)
 {
-    double total = 0;
-    const std::string base = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR *dir = opendir(base.c_str())) {
-        while (dirent *entry = readdir(dir)) {
-            if (entry->d_name[0] == '.') continue;
-            std::ifstream schedstat(base + "/" + entry->d_name + "/schedstat");
-            double ns = 0;
-            if (schedstat >> ns) total += ns / 1e9;
-        }
-        closedir(dir);
-    }
-    return total;
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 double residentMb(int pid)

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -192,6 +193,51 @@ TEST_F(SoundChoice, AChosenPortBecomesTheOutputThatTheGameOpens)
     ASSERT_TRUE(app::soundFailure());
     EXPECT_EQ(app::soundFailure()->kind, app::SoundFailure::Kind::MidiPort);
     EXPECT_EQ(app::soundFailure()->why, midiOutOpenError());
+}
+
+// The output opened ahead, while the window gets ready, is the one the board's Load takes: opened
+// once, on a thread of its own, and reported as an output opened at Load is when it fails.
+TEST_F(SoundChoice, TheOutputOpenedAheadIsTheOneTheBoardTakes)
+{
+    auto kernel = machine();
+    std::thread::id openedOn;
+    const midi::SequencerOpener noting = [&kernel, &openedOn](std::string &why) {
+        openedOn = std::this_thread::get_id();
+        return standIn(kernel)(why);
+    };
+    std::ostringstream out, err;
+    ASSERT_EQ(app::chooseSound(options("", "Midi Through"), m_file.string(), out, err, noting), std::nullopt);
+    const int checks = kernel->opens; // choosing looked at the port
+    HMIDIOUT handle = 0;
+    {
+        const app::EarlyOutput early;
+        ASSERT_EQ(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR) << midiOutOpenError();
+        EXPECT_EQ(kernel->opens, checks + 1);
+        EXPECT_NE(openedOn, std::this_thread::get_id());
+        midiOutShortMsg(handle, 0x007F2490);
+        EXPECT_EQ(lines(*kernel).back(), "ch1 on36 v127");
+        midiOutClose(handle);
+        // Taken once: the next open opens anew, here.
+        ASSERT_EQ(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR);
+        EXPECT_EQ(openedOn, std::this_thread::get_id());
+        midiOutClose(handle);
+    }
+    EXPECT_EQ(kernel->closes, kernel->opens);
+    EXPECT_FALSE(app::soundFailure());
+
+    // Never taken (the window did not come up): closed when the program goes on without it.
+    { const app::EarlyOutput early; }
+    EXPECT_EQ(kernel->opens, checks + 3);
+    EXPECT_EQ(kernel->closes, kernel->opens);
+
+    // Failing ahead, it fails at Load with the reason and report of a failure there.
+    kernel->openError = -ENOENT;
+    const app::EarlyOutput early;
+    EXPECT_NE(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR);
+    ASSERT_TRUE(app::soundFailure());
+    EXPECT_EQ(app::soundFailure()->kind, app::SoundFailure::Kind::MidiPort);
+    EXPECT_EQ(app::soundFailure()->why, midiOutOpenError());
+    EXPECT_NE(midiOutOpenError().find(strerror(ENOENT)), std::string::npos) << midiOutOpenError();
 }
 
 TEST_F(SoundChoice, ListingThePortsPrintsTheTableOrWhyThereIsNone)

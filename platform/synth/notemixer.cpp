@@ -85,8 +85,9 @@ void NoteMixer::add(Note &note, float *out, std::int64_t from, int frames)
     const std::int64_t heldEnd = std::min(note.releaseAt, to);
     if (note.on < heldEnd) {
         if (!note.held || (!note.held->whole && note.held->end() < heldEnd - note.on)) {
-            // Twice what is needed now and a second more, so that a long hold renders seldom.
-            note.held = m_source.held(note.key, 2 * (heldEnd - note.on) + m_source.sampleRate());
+            // Twice what is needed now, so that a hold that keeps growing renders only a few
+            // times; any more is memory held for frames that a note released sooner never plays.
+            note.held = m_source.held(note.key, 2 * (heldEnd - note.on));
         }
         addFrames(*note.held, note.on, out, from, from, heldEnd);
     }

@@ -53,6 +53,10 @@ std::unique_ptr<SynthEngine> SynthEngine::open(
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     fluid_settings_setnum(settings, "synth.gain", Gain);
+    // SynthNotes renders one note at a time, from silence: a General MIDI note takes a few
+    // voices (the piano two), never 64. Each voice costs about 8 KB whether it plays or not:
+    // FluidSynth's 256 cost 3.8 MB, these 64 1.8 MB.
+    fluid_settings_setint(settings, "synth.polyphony", 64);
     // One thread at a time: no locks needed inside.
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);

@@ -17,6 +17,10 @@ std::uint32_t message(int status, int channel, int data1, int data2 = 0)
 
 // A release still sounding after this long (some instruments ring for a minute) is cut here.
 constexpr std::int64_t LongestReleaseSeconds = 20;
+// A held note rendered longer than this is not kept: it plays for the hold that asked for it,
+// and a later one renders again what it needs. Kept, one long hold of a pad would hold its
+// megabytes (0.35 MB a second) for the rest of the game.
+constexpr std::int64_t LongestKeptHoldSeconds = 4;
 // A release has died away once a whole block stays below half a step of 16-bit output; what
 // the synthesizer would still render after that (about a third of a piano's release) is
 // nothing anyone can hear.
@@ -69,8 +73,8 @@ std::shared_ptr<const NoteAudio> SynthNotes::held(const NoteKey &note, std::int6
     strike(note);
     audio->whole = renderBlocks(frames, &audio->frames);
     m_engine.silence();
-    kept = std::move(audio);
-    return kept;
+    if (audio->end() <= LongestKeptHoldSeconds * sampleRate()) kept = audio;
+    return audio;
 }
 
 std::shared_ptr<const NoteAudio> SynthNotes::released(const NoteKey &note, std::int64_t heldFrames)

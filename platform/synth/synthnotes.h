@@ -16,9 +16,10 @@ class SynthEngine;
 
 // Notes rendered by the synthesizer one at a time, each from a silent synthesizer, and kept
 // for the next time they are struck: each held note once (and longer when a longer hold needs
-// it), each release once per length of hold, the latest `releasesKept` of them. Rendering a
-// note takes about a thousandth of its length. Used from one thread at a time; the engine is
-// used for nothing else meanwhile.
+// it, up to a few seconds; a longer hold is rendered for that note alone), each release once
+// per length of hold, the latest `releasesKept` of them. Rendering a note takes about a
+// thousandth of its length. Used from one thread at a time; the engine is used for nothing else
+// meanwhile.
 class SynthNotes final : public NoteSource {
 public:
     // A release takes about 280 KB (0.8 s of stereo floats); a game's notes are released after
