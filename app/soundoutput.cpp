@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <ostream>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -142,11 +143,15 @@ EarlyOutput::EarlyOutput()
     if (!g_chosen.opener) return;
     // The thread only opens: why a failure happened is made out, and said, at midiOutOpen, on
     // the board's thread, as before.
-    m_opening = std::make_shared<std::future<Opened>>(std::async(std::launch::async, [opener = g_chosen.opener] {
-        Opened opened;
-        opened.device = opener(opened.whyNot);
-        return opened;
-    }));
+    try {
+        m_opening = std::make_shared<std::future<Opened>>(std::async(std::launch::async, [opener = g_chosen.opener] {
+            Opened opened;
+            opened.device = opener(opened.whyNot);
+            return opened;
+        }));
+    } catch (const std::system_error &) {
+        return; // no thread to be had: midiOutOpen opens the output itself
+    }
     makeDefault([opening = m_opening, opener = g_chosen.opener](std::string &whyNot) {
         if (!opening->valid()) return opener(whyNot);
         Opened opened = opening->get();
