@@ -28,13 +28,14 @@ int main(int argc, char *argv[])
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
+    const app::Settings settings = app::settingsFor(options, app::settingsFile(), std::cerr);
     const art::Theme *theme = nullptr;
     std::string noTheme;
-    if (const auto status = app::chooseTheme(options, app::settingsFile(), theme, std::cout, std::cerr, &noTheme)) {
-        if (!noTheme.empty()) app::reportStartFailure(app::themeFailureText(noTheme, app::settingsFile()), argc, argv);
+    if (const auto status = app::chooseTheme(options, settings, theme, std::cout, std::cerr, &noTheme)) {
+        if (!noTheme.empty()) app::reportStartFailure(app::themeFailureText(noTheme, settings.file), argc, argv);
         return *status;
     }
-    if (const auto status = app::chooseSound(options, app::settingsFile(), std::cout, std::cerr)) {
+    if (const auto status = app::chooseSound(options, settings, std::cout, std::cerr)) {
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
     }

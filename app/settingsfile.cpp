@@ -188,4 +188,11 @@ Settings readSettings(const std::string &file, std::ostream &err)
     return settings;
 }
 
+Settings settingsFor(const Options &options, const std::string &file, std::ostream &err)
+{
+    const bool soundChosen = !options.soundFont.empty() || !options.midiPort.empty();
+    if (options.action != Options::Action::Play || (!options.theme.empty() && soundChosen)) return {file, {}, {}};
+    return readSettings(file, err);
+}
+
 } // namespace app

@@ -4,6 +4,8 @@
 // and a mistake there (a pipe, a device, a huge file) must not keep the board from starting.
 #pragma once
 
+#include "app/options.h"
+
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -42,5 +44,10 @@ struct Settings {
 // Reads the settings in `file`. A file that is there but not read says so in one line on `err`
 // ("tavix: ignoring the settings file F: it is a named pipe"), and gives no settings.
 Settings readSettings(const std::string &file, std::ostream &err);
+
+// The settings a start with `options` plays by, read once for the theme and the sound alike:
+// from `file` when the command line leaves either choice to it, and not read at all (nothing
+// touched, nothing said) when it makes both, or when it asks for a list instead of the board.
+Settings settingsFor(const Options &options, const std::string &file, std::ostream &err);
 
 } // namespace app

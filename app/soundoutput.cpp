@@ -5,6 +5,7 @@
 #include "app/echo.h"
 #include "platform/midi/midiout.h"
 #include "platform/synth/soundfont.h"
+#include "platform/synth/soundoutput.h"
 #include "platform/synth/synthengine.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ midi::DeviceOpener withReasons(midi::DeviceOpener opener, midi::OutputChoice cho
                 choice.soundFont.empty() ? midi::defaultSoundFontCandidates() : std::vector{choice.soundFont};
             std::string soundFontWhyNot;
             // Any rate: only rendering depends on it.
-            if (!midi::SynthEngine::open(candidates, 48000, soundFontWhyNot)) {
+            if (!midi::SynthEngine::open(candidates, midi::SoundOutput::DefaultRate, soundFontWhyNot)) {
                 kind = SoundFailure::Kind::SoundFont;
                 whyNot = soundFontWhyNot;
                 if (!choice.soundFontOrigin.empty()) whyNot += "; " + choice.soundFontOrigin;
@@ -98,8 +99,8 @@ midi::OutputChoice outputChoice(const Options &options, const Settings &settings
     return choice;
 }
 
-std::optional<int> chooseSound(const Options &options, const std::string &settings, std::ostream &out,
-    std::ostream &err, const midi::SequencerOpener &openSequencer)
+std::optional<int> chooseSound(const Options &options, const Settings &settings, std::ostream &out, std::ostream &err,
+    const midi::SequencerOpener &openSequencer)
 {
     g_failure.reset();
     g_chosen = {};
@@ -113,9 +114,7 @@ std::optional<int> chooseSound(const Options &options, const std::string &settin
         out << table << std::flush;
         return 0;
     }
-    const midi::OutputChoice choice = outputChoice(options,
-        options.soundFont.empty() && options.midiPort.empty() ? readSettings(settings, err)
-                                                              : Settings{settings, {}, {}});
+    const midi::OutputChoice choice = outputChoice(options, settings);
     // Whether the sequencer opened, to tell a missing sequencer from a missing port.
     const auto sequencerOpened = std::make_shared<bool>(false);
     const midi::SequencerOpener noting = [openSequencer, sequencerOpened](std::string &why) {
@@ -129,11 +128,11 @@ std::optional<int> chooseSound(const Options &options, const std::string &settin
         const Kind kind = choice.midiPort.empty() ? Kind::SoundFont
             : *sequencerOpened                    ? Kind::MidiPort
                                                   : Kind::NoSequencer;
-        g_failure = failure(kind, whyNot, choice, settings);
+        g_failure = failure(kind, whyNot, choice, settings.file);
         err << "tavix: " << g_failure->why << "\n";
         return 1;
     }
-    g_chosen = {std::move(output), choice, settings};
+    g_chosen = {std::move(output), choice, settings.file};
     makeDefault(g_chosen.opener);
     return std::nullopt;
 }

@@ -41,12 +41,11 @@ struct SoundFailure {
 };
 
 // Answers --list-midi-ports (the table on `out`, status 0), or checks the chosen output and makes
-// it the default one (nothing); the settings file is read only when the command line chooses
-// nothing. When the choice cannot be played, or there is no sequencer to list, writes one line
-// "tavix: ..." on `err` and gives status 1. The output made the default one, when it fails to
-// open later (in the board's Load), leaves why in soundFailure() and in midiOutOpenError().
-std::optional<int> chooseSound(const Options &options, const std::string &settings, std::ostream &out,
-    std::ostream &err, const midi::SequencerOpener &openSequencer = midi::openAlsaSequencer);
+// it the default one (nothing); the command line comes before `settings`. When the choice cannot be played, or there is
+// no sequencer to list, writes one line "tavix: ..." on `err` and gives status 1. The output made the default one, when
+// it fails to open later (in the board's Load), leaves why in soundFailure() and in midiOutOpenError().
+std::optional<int> chooseSound(const Options &options, const Settings &settings, std::ostream &out, std::ostream &err,
+    const midi::SequencerOpener &openSequencer = midi::openAlsaSequencer);
 
 // The output chosen by chooseSound, opened on a thread of its own while the window gets ready:
 // loading the soundfont takes longer than anything else before the board's first paint. The

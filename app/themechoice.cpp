@@ -3,16 +3,14 @@
 #include "app/themechoice.h"
 
 #include "app/echo.h"
-#include "app/settingsfile.h"
 #include "board/art/theme.h"
 
 #include <algorithm>
 #include <ostream>
-#include <sstream>
 
 namespace app {
 
-std::optional<int> chooseTheme(const Options &options, const std::string &settings, const art::Theme *&theme,
+std::optional<int> chooseTheme(const Options &options, const Settings &settings, const art::Theme *&theme,
     std::ostream &out, std::ostream &err, std::string *whyNot)
 {
     if (options.action == Options::Action::ListThemes) {
@@ -26,12 +24,8 @@ std::optional<int> chooseTheme(const Options &options, const std::string &settin
     std::string name = options.theme;
     std::string origin;
     if (name.empty()) {
-        // The sound's choice reads the file as well unless the command line chose the sound, and
-        // then says why a file is not read: said here only when it is not said there.
-        std::ostringstream unsaid;
-        const bool soundReads = options.soundFont.empty() && options.midiPort.empty();
-        name = readSettings(settings, soundReads ? unsaid : err).theme;
-        if (!name.empty()) origin = ", chosen by the setting theme in " + echo(settings);
+        name = settings.theme;
+        if (!name.empty()) origin = ", chosen by the setting theme in " + echo(settings.file);
     }
     if (name.empty()) {
         theme = &art::classicTheme();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/settingsfile.h"
 
 #include <iosfwd>
 #include <optional>
@@ -17,10 +18,9 @@ struct Theme;
 namespace app {
 
 // Answers --list-themes (one line a theme on `out`, status 0), or sets `theme` to what the player
-// chose: --theme first, then the key `theme` of the group [board] in `settings`, else the
-// default (nothing). A name no theme has writes one line "tavix: ..." on `err`, gives its reason
-// (the line without "tavix: ") in `whyNot` if asked, and status 1.
-std::optional<int> chooseTheme(const Options &options, const std::string &settings, const art::Theme *&theme,
+// chose: --theme first, then the setting, else the default (nothing). A name no theme has writes one line "tavix: ..."
+// on `err`, gives its reason (the line without "tavix: ") in `whyNot` if asked, and status 1.
+std::optional<int> chooseTheme(const Options &options, const Settings &settings, const art::Theme *&theme,
     std::ostream &out, std::ostream &err, std::string *whyNot = nullptr);
 
 } // namespace app

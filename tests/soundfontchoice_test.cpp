@@ -137,7 +137,8 @@ TEST_F(SoundFontChoice, AWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable
         const std::string path = write("ok.sf2", soundFont(c.make));
         EXPECT_EQ(midi::soundFontProblem(path), "") << c.name;
         std::string whyNot;
-        EXPECT_TRUE(midi::SynthEngine::open({path}, 44100, whyNot)) << c.name << ": what passes, FluidSynth loads: " << whyNot;
+        EXPECT_TRUE(midi::SynthEngine::open({path}, 44100, whyNot))
+            << c.name << ": what passes, FluidSynth loads: " << whyNot;
     }
     if (std::filesystem::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
         EXPECT_EQ(midi::soundFontProblem("/usr/share/sounds/sf2/FluidR3_GM.sf2"), "");
@@ -245,7 +246,8 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
         app::Options options;
         options.soundFont = c.soundFont;
         std::ostringstream out, err;
-        ASSERT_EQ(app::chooseSound(options, settings, out, err), std::nullopt) << c.name << ": " << err.str();
+        ASSERT_EQ(app::chooseSound(options, app::readSettings(settings, err), out, err), std::nullopt)
+            << c.name << ": " << err.str();
         HMIDIOUT handle = 0;
         EXPECT_NE(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR) << c.name;
         ASSERT_TRUE(app::soundFailure()) << c.name;

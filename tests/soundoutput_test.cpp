@@ -30,11 +30,17 @@ protected:
         std::filesystem::remove_all(m_dir);
         midi::setDefaultOutput({});
     }
-    // A settings file holding `text`.
-    std::string settings(const std::string &text)
+    // The settings as read from a file holding `text`.
+    app::Settings settings(const std::string &text)
     {
         std::ofstream(m_file) << text;
-        return m_file.string();
+        return file();
+    }
+    // The settings as read from the file there is now, if any.
+    app::Settings file() const
+    {
+        std::ostringstream unsaid;
+        return app::readSettings(m_file.string(), unsaid);
     }
     const std::filesystem::path m_dir =
         std::filesystem::temp_directory_path() / ("tavix-settings-" + std::to_string(::getpid()));
@@ -73,12 +79,12 @@ TEST_F(SoundChoice, TheCommandLineComesFirstThenTheSetting)
     };
     for (const auto &c : cases) {
         std::filesystem::remove(m_file);
-        const std::string file = c.file ? settings(c.file) : m_file.string();
-        std::ostringstream err;
-        const auto choice = app::outputChoice(options(c.soundFont, c.midiPort), app::readSettings(file, err));
+        const app::Settings read = c.file ? settings(c.file) : file();
+        const auto choice = app::outputChoice(options(c.soundFont, c.midiPort), read);
         EXPECT_EQ(choice.soundFont, c.expectSoundFont) << c.name;
         EXPECT_EQ(choice.midiPort, c.midiPort) << c.name;
-        EXPECT_EQ(choice.soundFontOrigin, c.fromSetting ? "chosen by the setting soundfont in " + file : "") << c.name;
+        EXPECT_EQ(choice.soundFontOrigin, c.fromSetting ? "chosen by the setting soundfont in " + m_file.string() : "")
+            << c.name;
     }
 }
 
@@ -120,7 +126,7 @@ TEST_F(SoundChoice, AChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
         EXPECT_TRUE(kernel->created.empty()) << c.name << ": no port was opened for a choice that failed";
     }
     std::ostringstream out, err;
-    EXPECT_EQ(app::chooseSound(options("", "128:0"), m_file.string(), out, err, standIn(machine())), std::nullopt);
+    EXPECT_EQ(app::chooseSound(options("", "128:0"), file(), out, err, standIn(machine())), std::nullopt);
     EXPECT_FALSE(app::soundFailure()) << "a choice that plays leaves no failure behind from before";
 }
 
@@ -154,17 +160,22 @@ TEST_F(SoundChoice, AHugePathIsRepeatedCutShort)
 }
 
 // A settings file that cannot be read is passed over with one line, and the choice is made as
-// without it; one the command line makes unneeded is not read at all.
+// without it; one the command line makes unneeded (the theme and the sound chosen there) is not
+// read at all.
 TEST_F(SoundChoice, AnUnreadableSettingsFileIsPassedOver)
 {
     std::filesystem::remove(m_file);
     ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
     ::alarm(20); // a read that blocks ends the test
     std::ostringstream out, err;
-    EXPECT_EQ(app::chooseSound(options("", ""), m_file.string(), out, err), std::nullopt);
+    const app::Options nothing = options("", "");
+    EXPECT_EQ(app::chooseSound(nothing, app::settingsFor(nothing, m_file.string(), err), out, err), std::nullopt);
     EXPECT_EQ(err.str(), "tavix: ignoring the settings file " + m_file.string() + ": it is a named pipe\n");
     err.str("");
-    EXPECT_EQ(app::chooseSound(options("", "128:0"), m_file.string(), out, err, standIn(machine())), std::nullopt);
+    app::Options both = options("", "128:0");
+    both.theme = "modern";
+    EXPECT_EQ(app::chooseSound(both, app::settingsFor(both, m_file.string(), err), out, err, standIn(machine())),
+        std::nullopt);
     EXPECT_EQ(err.str(), "");
     ::alarm(0);
     EXPECT_FALSE(app::soundFailure());
@@ -174,7 +185,7 @@ TEST_F(SoundChoice, AChosenPortBecomesTheOutputThatTheGameOpens)
 {
     auto kernel = machine();
     std::ostringstream out, err;
-    ASSERT_EQ(app::chooseSound(options("", "Midi Through"), m_file.string(), out, err, standIn(kernel)), std::nullopt)
+    ASSERT_EQ(app::chooseSound(options("", "Midi Through"), file(), out, err, standIn(kernel)), std::nullopt)
         << err.str();
     EXPECT_TRUE(kernel->connections.empty()) << "the port opens with the output, not before";
     HMIDIOUT handle = 0;
@@ -206,7 +217,7 @@ TEST_F(SoundChoice, TheOutputOpenedAheadIsTheOneTheBoardTakes)
         return standIn(kernel)(why);
     };
     std::ostringstream out, err;
-    ASSERT_EQ(app::chooseSound(options("", "Midi Through"), m_file.string(), out, err, noting), std::nullopt);
+    ASSERT_EQ(app::chooseSound(options("", "Midi Through"), file(), out, err, noting), std::nullopt);
     const int checks = kernel->opens; // choosing looked at the port
     HMIDIOUT handle = 0;
     {
@@ -226,7 +237,9 @@ TEST_F(SoundChoice, TheOutputOpenedAheadIsTheOneTheBoardTakes)
     EXPECT_FALSE(app::soundFailure());
 
     // Never taken (the window did not come up): closed when the program goes on without it.
-    { const app::EarlyOutput early; }
+    {
+        const app::EarlyOutput early;
+    }
     EXPECT_EQ(kernel->opens, checks + 3);
     EXPECT_EQ(kernel->closes, kernel->opens);
 
@@ -246,14 +259,14 @@ TEST_F(SoundChoice, ListingThePortsPrintsTheTableOrWhyThereIsNone)
     app::Options list;
     list.action = app::Options::Action::ListMidiPorts;
     std::ostringstream out, err;
-    EXPECT_EQ(app::chooseSound(list, m_file.string(), out, err, standIn(kernel)), 0);
+    EXPECT_EQ(app::chooseSound(list, file(), out, err, standIn(kernel)), 0);
     EXPECT_TRUE(out.str().starts_with("Port   Client name  ")) << out.str();
     EXPECT_NE(out.str().find("\n128:0  FLUID Synth (4711)  Synth input port (4711:0)\n"), std::string::npos);
     EXPECT_EQ(err.str(), "");
 
     kernel->openError = -ENOENT;
     out.str("");
-    EXPECT_EQ(app::chooseSound(list, m_file.string(), out, err, standIn(kernel)), 1);
+    EXPECT_EQ(app::chooseSound(list, file(), out, err, standIn(kernel)), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "tavix: cannot open the ALSA sequencer: No such file or directory\n");
 }

@@ -3,6 +3,7 @@
 // The player's choice of theme at start-up: the command line first, then the settings file, and
 // a theme the program does not have refused in one line, before any window exists.
 #include "app/options.h"
+#include "app/settingsfile.h"
 #include "app/themechoice.h"
 #include "board/art/theme.h"
 
@@ -20,10 +21,12 @@ class ThemeChoice : public ::testing::Test {
 protected:
     ThemeChoice() { std::filesystem::create_directories(m_dir); }
     ~ThemeChoice() override { std::filesystem::remove_all(m_dir); }
-    std::string settings(const char *text)
+    // The settings as read from a file holding `text` (nullptr: there is no file).
+    app::Settings settings(const char *text)
     {
         if (text) std::ofstream(m_file) << text;
-        return m_file.string();
+        std::ostringstream unsaid;
+        return app::readSettings(m_file.string(), unsaid);
     }
     const std::filesystem::path m_dir =
         std::filesystem::temp_directory_path() / ("tavix-themes-" + std::to_string(::getpid()));
@@ -76,8 +79,7 @@ TEST_F(ThemeChoice, TheCommandLineComesFirstThenTheSettingThenClassic)
 }
 
 // A name from outside is repeated on one line; a settings file that cannot be read is said once,
-// here when the sound is chosen on the command line (and the sound's choice reads no file), else
-// by the sound's choice.
+// for the theme and the sound alike, and not read at all when the command line makes both choices.
 TEST_F(ThemeChoice, SaysWhatIsWrongOnceAndOnOneLine)
 {
     const art::Theme *theme = nullptr;
@@ -90,14 +92,30 @@ TEST_F(ThemeChoice, SaysWhatIsWrongOnceAndOnOneLine)
     EXPECT_EQ("tavix: " + whyNot + "\n", err.str()) << "the dialog's reason is the line's";
 
     const std::string folder = m_dir.string(); // a settings "file" that is a folder
-    for (const bool soundChosen : {false, true}) {
-        SCOPED_TRACE(soundChosen ? "--soundfont given" : "nothing chosen");
+    struct Case {
+        const char *name, *theme, *soundFont, *midiPort;
+        bool read;
+    };
+    const Case cases[] = {
+        {"nothing chosen", "", "", "", true},
+        {"the theme chosen", "modern", "", "", true},
+        {"the soundfont chosen", "", "x.sf2", "", true},
+        {"the port chosen", "", "", "128:0", true},
+        {"both chosen", "modern", "x.sf2", "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         app::Options o;
-        if (soundChosen) o.soundFont = "x.sf2";
+        o.theme = c.theme;
+        o.soundFont = c.soundFont;
+        o.midiPort = c.midiPort;
         std::ostringstream said;
-        EXPECT_FALSE(app::chooseTheme(o, folder, theme, out, said).has_value());
-        EXPECT_EQ(theme, &art::classicTheme());
-        EXPECT_EQ(said.str().find("ignoring the settings file") != std::string::npos, soundChosen) << said.str();
+        const app::Settings read = app::settingsFor(o, folder, said);
+        EXPECT_EQ(said.str(), c.read ? "tavix: ignoring the settings file " + folder + ": it is a folder\n" : "");
+        EXPECT_EQ(read.file, folder);
+        std::ostringstream quiet;
+        EXPECT_FALSE(app::chooseTheme(o, read, theme, out, quiet).has_value());
+        EXPECT_EQ(quiet.str(), "") << "said once, where the file is read";
     }
 }
 
