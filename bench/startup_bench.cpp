@@ -12,6 +12,8 @@
 //
 // With two programs they take turns, so that a noisy machine weighs on both alike.
 
+#include "bench/processcpu.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -22,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <dirent.h>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -41,23 +42,6 @@ std::int64_t nowNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The CPU all the process's threads have run, in seconds (the scheduler's own count, in ns).
-double cpuSeconds(int pid)
-{
-    double total = 0;
-    const std::string base = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR *dir = opendir(base.c_str())) {
-        while (dirent *entry = readdir(dir)) {
-            if (entry->d_name[0] == '.') continue;
-            std::ifstream schedstat(base + "/" + entry->d_name + "/schedstat");
-            double ns = 0;
-            if (schedstat >> ns) total += ns / 1e9;
-        }
-        closedir(dir);
-    }
-    return total;
 }
 
 double residentMb(int pid)
@@ -111,7 +95,7 @@ Start startOnce(Display *display, const char *program)
     while (nowNs() - exec < 20'000'000'000LL) {
         if (painted(display, x, y, desktop)) {
             result.paintedMs = double(nowNs() - exec) / 1e6;
-            result.cpu = cpuSeconds(pid);
+            result.cpu = bench::processCpuSeconds(pid);
             break;
         }
         std::this_thread::sleep_for(1ms);

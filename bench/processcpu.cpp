@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tavix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/processcpu.h"
+
+#include <dirent.h>
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+double processCpuSeconds(int pid)
+{
+    double total = 0;
+    const std::string base = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(base.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            std::ifstream schedstat(base + "/" + entry->d_name + "/schedstat");
+            double ns = 0;
+            if (schedstat >> ns) total += ns / 1e9;
+        }
+        closedir(dir);
+    }
+    return total;
+}
+
+} // namespace bench
