@@ -131,7 +131,7 @@ double OnsetRecorder::onsetNsAfter(std::int64_t from, int withinMs, float &befor
 {
     before = 0;
     if (!m_clock) return -1;
-    const auto first = std::int64_t(std::ceil(m_clock->frameAtNs(double(from))));
+    const auto first = std::int64_t(std::ceil(frameAtNs(double(from))));
     if (first < 0 || first >= std::int64_t(m_samples.size())) return -1;
     for (std::int64_t n = std::max<std::int64_t>(0, first - RecordRate / 200); n < first; ++n)
         before = std::max(before, std::fabs(m_samples[std::size_t(n)]));
@@ -139,9 +139,27 @@ double OnsetRecorder::onsetNsAfter(std::int64_t from, int withinMs, float &befor
     const std::int64_t last =
         std::min<std::int64_t>(first + std::int64_t(withinMs) * RecordRate / 1000, std::int64_t(m_samples.size()));
     for (std::int64_t n = first; n < last; ++n) {
-        if (std::fabs(m_samples[std::size_t(n)]) >= level) return m_clock->timeOfFrameNs(double(n));
+        if (std::fabs(m_samples[std::size_t(n)]) >= level) return timeOfFrameNs(double(n));
     }
     return -1;
+}
+
+double OnsetRecorder::timeOfFrameNs(double frame) const
+{
+    if (!m_placeByNextBlock) return m_clock->timeOfFrameNs(frame);
+    const auto next = std::lower_bound(m_blocks.begin(), m_blocks.end(), frame,
+        [](const Block &block, double f) { return double(block.end) < f; });
+    if (next == m_blocks.end()) return m_clock->timeOfFrameNs(frame);
+    return double(next->atNs) - (double(next->end) - frame) * 1e9 / m_clock->framesPerSecond;
+}
+
+double OnsetRecorder::frameAtNs(double ns) const
+{
+    if (!m_placeByNextBlock) return m_clock->frameAtNs(ns);
+    const auto next = std::lower_bound(
+        m_blocks.begin(), m_blocks.end(), ns, [](const Block &block, double t) { return double(block.atNs) < t; });
+    if (next == m_blocks.end()) return m_clock->frameAtNs(ns);
+    return double(next->end) - (double(next->atNs) - ns) * m_clock->framesPerSecond / 1e9;
 }
 
 int OnsetRecorder::dropouts() const

@@ -61,10 +61,17 @@ public:
     // -1 when none. `before` gets that peak: over a loud tail the rise is found late, so only
     // notes over a quiet one time the output well. `threshold` replaces the rise when given.
     double onsetNsAfter(std::int64_t from, int withinMs, float &before, std::optional<float> threshold = {}) const;
+    // Places frames by the block that holds them instead of the clock fitted over the whole
+    // recording. A sink in long cycles rewinds more than its monitor can take back, so the
+    // recording gains frames at each rewind and no one line fits it; within a block the server's
+    // latency still places the frames.
+    void placeByNextBlock() { m_placeByNextBlock = true; }
     // Runs of at least 32 exact zeros with sound (above -60 dBFS) within 5 ms on both sides.
     int dropouts() const;
 
 private:
+    double timeOfFrameNs(double frame) const;
+    double frameAtNs(double ns) const;
     static void contextChanged(pa_context *context, void *self);
     static void readable(pa_stream *stream, std::size_t bytes, void *self);
 
@@ -73,6 +80,7 @@ private:
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     bool m_failed = false;
+    bool m_placeByNextBlock = false;
     double m_cpuSeconds = 0;
     std::vector<float> m_samples;
     std::vector<Block> m_blocks; // placed on the sink's time, as the server reports it

@@ -6,11 +6,37 @@
 # folder, and prints the figures. Everything it starts it stops again.
 #
 #   bench/run-synth-bench.sh [path/to/synth_bench]
+#   bench/run-synth-bench.sh --quiet-spells [--rounds N] SYNTH_BENCH [OTHER_SYNTH_BENCH]
 #
-# Without an argument it builds synth_bench with the "default" CMake preset.
+# Without an argument it builds synth_bench with the "default" CMake preset. --quiet-spells
+# measures what the output costs the server while idle and how late the first note after a
+# quiet spell of 5 and of 30 s sounds, three of each (synth_bench --quiet-spells), with nothing
+# else on the sink: no listener keeps it in short blocks, as none does on a server that does not
+# suspend an idle sink. With two benches (built from two trees) they take turns, N rounds (1).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [[ ${1:-} == --quiet-spells ]]; then
+    shift
+    rounds=1
+    [[ ${1:-} == --rounds ]] && { rounds=$2; shift 2; }
+    [[ $# -ge 1 ]] || { echo "usage: $0 --quiet-spells [--rounds N] SYNTH_BENCH [OTHER_SYNTH_BENCH]" >&2; exit 2; }
+    benches=()
+    for bench in "$@"; do benches+=("$(realpath "$bench")"); done
+    export E2E_TIME_LIMIT=$((60 + 240 * rounds * $#))
+    source "$root/tests/e2e/lib.sh"
+    e2e_private_session synth-bench
+    e2e_start_pulse
+    pactl set-default-source cap.monitor
+    sleep 3
+    for round in $(seq "$rounds"); do
+        for bench in "${benches[@]}"; do
+            echo "== round $round: $bench"
+            "$bench" --quiet-spells "${E2E_PIDS[-1]}" 5 30 5 30 5 30
+        done
+    done
+    exit 0
+fi
 source "$root/tests/e2e/lib.sh"
 bench=$(e2e_bench_program synth_bench "${1:-}")
 e2e_private_session synth-bench

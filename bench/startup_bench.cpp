@@ -12,6 +12,8 @@
 //
 // With two programs they take turns, so that a noisy machine weighs on both alike.
 
+#include "bench/processcpu.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -40,17 +42,6 @@ std::int64_t nowNs()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The CPU the whole process has used, in seconds: its CPU clock, which counts threads that
-// have ended too (the sound opens on a thread that is gone by the first paint, so adding up
-// /proc/PID/task/*/schedstat would leave it out).
-double cpuSeconds(int pid)
-{
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
-    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 double residentMb(int pid)
@@ -104,7 +95,7 @@ Start startOnce(Display *display, const char *program)
     while (nowNs() - exec < 20'000'000'000LL) {
         if (painted(display, x, y, desktop)) {
             result.paintedMs = double(nowNs() - exec) / 1e6;
-            result.cpu = cpuSeconds(pid);
+            result.cpu = bench::processCpuSeconds(pid);
             break;
         }
         std::this_thread::sleep_for(1ms);

@@ -12,8 +12,13 @@
 //                                open, close with a note sounding or after the stream went
 //                                idle, print the destructor's start and end (CLOCK_MONOTONIC ns)
 //                                and return from main; the parent times the process's end
+//   synth_bench --quiet-spells SERVER_PID[,PID...] SECONDS...
+//                                the sound server's CPU with no client and with the output idle,
+//                                then the first note after each quiet spell of SECONDS, and a
+//                                note a second after it, recorded without setting the sink's pace
 
 #include "bench/onsetrecorder.h"
+#include "bench/processcpu.h"
 #include "platform/midi/outputchoice.h"
 #include "platform/synth/synthengine.h"
 #include "platform/synth/synthesizer.h"
@@ -26,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -194,6 +200,84 @@ ExitTiming timeExit(const char *self, const char *mode)
     return timing;
 }
 
+// ---- The first note after a quiet spell ----
+
+double serverCpuSeconds(const std::vector<int> &pids)
+{
+    double total = 0;
+    for (int pid : pids) total += bench::processCpuSeconds(pid);
+    return total;
+}
+
+// The servers' share of one core (%) over `length`.
+double serverShare(const std::vector<int> &pids, std::chrono::seconds length)
+{
+    const double before = serverCpuSeconds(pids);
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(length);
+    return (serverCpuSeconds(pids) - before) / (msBetween(start, Clock::now()) / 1000) * 100;
+}
+
+// What a player hears after the board has been quiet: the sink's cycle while idle decides how
+// far ahead it has rendered when the note comes. So the recorder here asks for 2 s blocks, the
+// null sink's longest, and sets no pace of its own; each frame is placed by the server's latency
+// for the block that holds it. The server's idle CPU is taken with no recorder at all.
+int quietSpells(const std::vector<int> &servers, const std::vector<int> &spells)
+{
+    constexpr auto IdleLength = 30s;
+    std::printf("%-46s %8.4f %% of one core (%lld s)\n", "sound server, no client", serverShare(servers, IdleLength),
+        static_cast<long long>(IdleLength.count()));
+    auto device = openOrDie();
+    play(*device, 36, 200ms);
+    waitForIdle(*device);
+    // Long enough for an output that takes a further step once idle (closing its stream) to have
+    // taken it.
+    std::this_thread::sleep_for(5s);
+    std::printf("%-46s %8.4f %% of one core (%lld s)\n", "sound server, output idle", serverShare(servers, IdleLength),
+        static_cast<long long>(IdleLength.count()));
+
+    bench::OnsetRecorder recorder(bench::RecordRate * 2);
+    recorder.placeByNextBlock();
+    if (!recorder.start("tavix-synth-bench")) {
+        std::fprintf(stderr, "synth_bench: cannot record the default source\n");
+        return 2;
+    }
+    std::this_thread::sleep_for(3s); // the fit leaves out the first two
+    struct Note {
+        int spell;
+        Clock::time_point first, second;
+    };
+    std::vector<Note> notes;
+    for (std::size_t i = 0; i < spells.size(); ++i) {
+        std::this_thread::sleep_for(std::chrono::seconds(spells[i]));
+        Note note{spells[i], Clock::now(), {}};
+        play(*device, pad[i % 4], 200ms);
+        std::this_thread::sleep_for(1000ms);
+        note.second = Clock::now();
+        play(*device, pad[(i + 1) % 4], 200ms);
+        notes.push_back(note);
+    }
+    std::this_thread::sleep_for(3s);
+    recorder.stop();
+    const auto latencyMs = [&](Clock::time_point at) {
+        const std::int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+        float before = 0;
+        const double onset = recorder.onsetNsAfter(ns, 2500, before, 0.02f);
+        return onset < 0 ? NAN : (onset - double(ns)) / 1e6;
+    };
+    const auto [deviation, worstDeviation] = recorder.deviationMs();
+    std::printf("%-46s %8.2f ms median off the fitted clock, %.2f ms worst; %.0f frames a read\n",
+        "recorder (2 s blocks)", deviation, worstDeviation, recorder.framesPerRead());
+    int missed = 0;
+    for (const Note &note : notes) {
+        const double first = latencyMs(note.first), second = latencyMs(note.second);
+        missed += std::isnan(first) + std::isnan(second);
+        std::printf("note-on -> sound after %2d s quiet %19.1f ms, the note a second later %.1f ms\n", note.spell,
+            first, second);
+    }
+    return missed ? 1 : 0;
+}
+
 // ---- The whole measurement ----
 
 int measure(const char *self)
@@ -328,5 +412,15 @@ int main(int argc, char **argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--no-audio-probe") == 0) return noAudioProbe();
     if (argc >= 3 && std::strcmp(argv[1], "--exit-probe") == 0) return exitProbe(std::strcmp(argv[2], "sounding") == 0);
+    if (argc >= 4 && std::strcmp(argv[1], "--quiet-spells") == 0) {
+        std::vector<int> servers, spells;
+        for (const char *p = argv[2]; *p;) {
+            char *end = nullptr;
+            servers.push_back(int(std::strtol(p, &end, 10)));
+            p = *end ? end + 1 : end;
+        }
+        for (int i = 3; i < argc; ++i) spells.push_back(std::atoi(argv[i]));
+        return quietSpells(servers, spells);
+    }
     return measure(argv[0]);
 }

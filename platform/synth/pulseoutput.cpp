@@ -23,9 +23,11 @@ constexpr std::int64_t FrameBytes = 2 * sizeof(float);
 // but lets the first note after a quiet spell be heard up to a cycle late (docs/PERFORMANCE.md
 // has the table): a note on time comes first.
 constexpr microseconds Queue{400000}, Request{195000};
-// A corked stream keeps the sink's cycle it set. Asking for longer steps while idle would let
-// the sink idle cheaply on a server that does not suspend it, but the sink then takes the first
-// note after the quiet at its long cycle, 20-30 ms late (docs/PERFORMANCE.md): the steps stay.
+// A corked stream keeps the sink's cycle it set. Asking for longer steps while idle (or closing
+// the stream) would let the sink idle cheaply on a server that does not suspend it, but a null
+// sink has then rendered up to its long cycle of silence ahead, which it does not take back when
+// the steps come back: the first note after the quiet sounds up to that cycle late, 160-370 ms
+// with 10 ms steps (docs/PERFORMANCE.md): the steps stay.
 // The server's timing is asked again at the first request this long after the last time, so
 // that the frame playing stays exact as the sound card's clock drifts.
 constexpr auto TimingUpdateEvery = std::chrono::milliseconds(500);
