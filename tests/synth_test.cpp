@@ -251,6 +251,134 @@ TEST(SynthNotes, TheDrumChannelPlaysTheDrumKit)
     EXPECT_GT(peak(renderStereo(*engine, 0.3)), 0.1f);
 }
 
+// ---- Only the presets played ----
+
+struct Played {
+    const char *what;
+    int channel;
+    int program; // a program change first, unless negative
+    int note;
+    bool wholeFile; // whether the engine needs the whole file for it
+};
+
+void PrintTo(const Played &played, std::ostream *out) { *out << played.what; }
+
+class PresetView : public ::testing::TestWithParam<Played> { };
+
+// An engine that takes in only the piano and the drum kit sounds as one that took in every
+// preset, sample for sample, and loads the whole file when a channel selects another program.
+TEST_P(PresetView, SoundsAsTheWholeFile)
+{
+    const Played played = GetParam();
+    std::string whyNot;
+    auto view = SynthEngine::open(midi::defaultSoundFontCandidates(), Rate, whyNot);
+    auto whole = SynthEngine::open(midi::defaultSoundFontCandidates(), Rate, whyNot, SynthEngine::Presets::Every);
+    ASSERT_TRUE(view && whole) << whyNot;
+    ASSERT_EQ(view->presetCount(), 2);
+    ASSERT_GT(whole->presetCount(), 100);
+    for (SynthEngine *engine : {view.get(), whole.get()}) {
+        if (played.program >= 0)
+            engine->shortMessage((0xC0u + unsigned(played.channel - 1)) | unsigned(played.program) << 8);
+        engine->shortMessage(noteOn(played.note, played.channel));
+    }
+    const auto sound = renderStereo(*view, 1.0);
+    EXPECT_GT(peak(sound), 0.05f);
+    EXPECT_TRUE(sound == renderStereo(*whole, 1.0));
+    EXPECT_EQ(view->presetCount() > 2, played.wholeFile) << view->presetCount() << " presets";
+}
+
+INSTANTIATE_TEST_SUITE_P(FluidR3, PresetView,
+    ::testing::Values(Played{"piano", 1, -1, 48, false}, Played{"pianoSelected", 1, 0, 26, false},
+        Played{"snare", 10, -1, 38, false}, Played{"drumKitSelected", 10, 0, 36, false},
+        Played{"violin", 1, 40, 60, true}, Played{"violinOnChannel3", 3, 40, 67, true},
+        Played{"roomKit", 10, 8, 38, true}),
+    [](const auto &row) { return std::string(row.param.what); });
+
+std::string little(std::uint32_t value, int bytes)
+{
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+std::string chunk(const char *id, const std::string &data) { return id + little(std::uint32_t(data.size()), 4) + data; }
+
+std::string name20(const char *name) { return (name + std::string(20, '\0')).substr(0, 20); }
+
+// A whole SF2 file of one looped sine sample (A4), one instrument playing it, and one preset
+// for each (bank, program) given, each playing instrument `instrument` (0 is the only one).
+std::string sineSoundFont(const std::vector<std::pair<int, int>> &presets, unsigned instrument = 0)
+{
+    std::string samples;
+    for (int i = 0; i < 2000; ++i)
+        samples += little(std::uint32_t(std::int16_t(16000 * std::sin(2 * M_PI * i / 100.25))), 2);
+    samples += std::string(2 * 46, '\0'); // the zeros that follow every sample
+    std::string phdr, pbag, pgen;
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        phdr += name20("Sine") + little(unsigned(presets[i].second), 2) + little(unsigned(presets[i].first), 2) +
+            little(unsigned(i), 2) + std::string(12, '\0');
+        pbag += little(unsigned(i), 2) + little(0, 2);
+        pgen += little(41, 2) + little(instrument, 2);
+    }
+    phdr += name20("EOP") + little(0, 4) + little(unsigned(presets.size()), 2) + std::string(12, '\0');
+    pbag += little(unsigned(presets.size()), 2) + little(0, 2);
+    pgen += little(0, 4);
+    const std::string tables = chunk("phdr", phdr) + chunk("pbag", pbag) + chunk("pmod", std::string(10, '\0')) +
+        chunk("pgen", pgen) + chunk("inst", name20("Sine") + little(0, 2) + name20("EOI") + little(1, 2)) +
+        chunk("ibag", little(0, 4) + little(2, 2) + little(0, 2)) + chunk("imod", std::string(10, '\0')) +
+        chunk("igen", little(54, 2) + little(1, 2) + little(53, 2) + little(0, 2) + little(0, 4)) +
+        chunk("shdr",
+            name20("Sine") + little(0, 4) + little(2000, 4) + little(100, 4) + little(1900, 4) + little(44100, 4) +
+                char(69) + char(0) + little(0, 2) + little(1, 2) + name20("EOS") + std::string(26, '\0'));
+    const std::string info = chunk("ifil", little(2, 2) + little(1, 2)) + chunk("isng", std::string("EMU8000\0", 8)) +
+        chunk("INAM", std::string("Sine\0\0", 6));
+    return chunk("RIFF",
+        "sfbk" + chunk("LIST", "INFO" + info) + chunk("LIST", "sdta" + chunk("smpl", samples)) +
+            chunk("LIST", "pdta" + tables));
+}
+
+// A view of a file without the presets it is made of, or of damaged preset tables, is never
+// built: such a file loads whole, or fails for the reason it failed for before, as when every
+// preset is taken in.
+TEST(PresetView, FilesWithoutThePresetsPlayedLoadAsBefore)
+{
+    struct Case {
+        const char *what;
+        std::string file;
+        int program; // played on channel 1 after a program change
+        int viewPresets; // the view engine's presets; 0 when it does not open
+    };
+    const Case cases[] = {
+        {"piano alone", sineSoundFont({{0, 0}}), 0, 1},
+        {"piano and drums", sineSoundFont({{0, 0}, {128, 0}, {0, 5}}), 0, 2},
+        {"neither", sineSoundFont({{0, 1}, {0, 2}}), 1, 2},
+        {"piano of an instrument past the last", sineSoundFont({{0, 0}}, 1), 0, 0},
+    };
+    const auto path = std::filesystem::temp_directory_path() / ("tavix-presets-" + std::to_string(getpid()) + ".sf2");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary) << c.file;
+        std::string viewWhyNot, wholeWhyNot;
+        testing::internal::CaptureStderr();
+        auto view = SynthEngine::open({path.string()}, Rate, viewWhyNot);
+        auto whole = SynthEngine::open({path.string()}, Rate, wholeWhyNot, SynthEngine::Presets::Every);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(viewWhyNot, wholeWhyNot);
+        ASSERT_EQ(bool(view), c.viewPresets > 0) << viewWhyNot;
+        ASSERT_EQ(bool(whole), bool(view));
+        if (!view) continue;
+        EXPECT_EQ(view->presetCount(), c.viewPresets);
+        for (SynthEngine *engine : {view.get(), whole.get()}) {
+            engine->shortMessage(0xC0u | unsigned(c.program) << 8);
+            engine->shortMessage(noteOn(69));
+        }
+        const auto sound = renderStereo(*view, 0.3);
+        EXPECT_GT(peak(sound), 0.05f);
+        EXPECT_TRUE(sound == renderStereo(*whole, 0.3));
+    }
+    std::filesystem::remove(path);
+}
+
 // ---- Finding the soundfont ----
 
 class SoundFontSearch : public ::testing::Test {

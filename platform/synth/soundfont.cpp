@@ -100,12 +100,12 @@ private:
 // Whether the preset headers hold program 0 of bank 0. Each record is 38 bytes: name[20],
 // program, bank, bag index (16 bits each), then three 32-bit fields; the last record only
 // closes the list.
-bool hasPiano(std::ifstream &file, const Chunk &presets)
+bool hasPiano(std::ifstream &file, const PresetTables::Table &presets)
 {
     constexpr std::uint32_t recordSize = 38;
     for (std::uint32_t i = 0; i + 1 < presets.size / recordSize; ++i) {
         unsigned char record[recordSize];
-        if (!file.seekg(presets.data + std::streamoff(i * recordSize)) ||
+        if (!file.seekg(presets.at + std::streamoff(i * recordSize)) ||
             !file.read(reinterpret_cast<char *>(record), recordSize))
             return false;
         if (little(record + 20, 2) == 0 && little(record + 22, 2) == 0) return true;
@@ -118,7 +118,7 @@ bool hasPiano(std::ifstream &file, const Chunk &presets)
 // the three lists in their order: INFO (even-sized entries, a version), sdta (the samples) and
 // pdta (nine tables of whole records, in their order). A file it refuses goes on to FluidSynth's
 // other loaders, which report their own failures on stderr, so the layout is checked here.
-std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional<Chunk> &presets, unsigned &version)
+std::string layoutProblem(std::ifstream &file, std::streamoff end, PresetTables &found, unsigned &version)
 {
     ChunkReader top(file, 12, end);
     const auto info = top.nextList("INFO");
@@ -140,15 +140,17 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, std::optional
     if (!sampleData || !is(sampleData->id.data(), "smpl")) return "it has no samples";
     const auto presetList = top.nextList("pdta");
     if (!presetList) return "no preset list follows its samples";
+    found.list = presetList->data - 12; // its LIST head and type
     ChunkReader tables(file, presetList->data, presetList->data + presetList->size);
     constexpr std::pair<const char *, std::uint32_t> layout[] = {{"phdr", 38}, {"pbag", 4}, {"pmod", 10}, {"pgen", 4},
         {"inst", 22}, {"ibag", 4}, {"imod", 10}, {"igen", 4}, {"shdr", 46}};
-    for (const auto &[id, recordSize] : layout) {
+    for (std::size_t i = 0; i < found.tables.size(); ++i) {
         // Whole records, the closing one at least.
+        const auto &[id, recordSize] = layout[i];
         const auto table = tables.next();
         if (!table || !is(table->id.data(), id) || table->size < recordSize || table->size % recordSize != 0)
             return "its table " + std::string(id) + " is missing, out of order or cut";
-        if (!presets) presets = table;
+        found.tables[i] = {table->data, table->size};
     }
     return {};
 }
@@ -192,6 +194,16 @@ SoundFontFile checkSoundFont(const std::string &path)
     return std::uint64_t(little(head + 4, 4)) + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
 }
 
+std::optional<PresetTables> presetTables(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    PresetTables found;
+    unsigned version = 0;
+    if (!file || !layoutProblem(file, file.tellg(), found, version).empty() || (version != 2 && version != 3))
+        return std::nullopt;
+    return found;
+}
+
 std::string noSoundFontFound(const std::vector<std::string> &candidates)
 {
     std::string looked;
@@ -217,13 +229,13 @@ std::string soundFontProblem(const std::string &path)
     case SoundFontFile::Whole: break;
     }
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::optional<Chunk> presets;
+    PresetTables found;
     unsigned version = 0;
-    if (const auto problem = layoutProblem(file, file.tellg(), presets, version); !problem.empty())
+    if (const auto problem = layoutProblem(file, file.tellg(), found, version); !problem.empty())
         return "the soundfont " + path + " is damaged (" + problem + ")";
     if (version != 2 && version != 3)
         return path + " is a SoundFont " + std::to_string(version) + " file; only versions 2 and 3 play";
-    if (!hasPiano(file, *presets))
+    if (!hasPiano(file, found.tables[0]))
         return path + " is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)";
     return {};
 }

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,22 @@ enum class SoundFontFile {
 // Looks at the file's header only. A damaged file is refused before FluidSynth sees it, since
 // its loaders report such files on stderr through GLib.
 SoundFontFile checkSoundFont(const std::string &path);
+
+// Where the preset data of an SF2 or SF3 file lies: its pdta LIST chunk, which follows the INFO
+// and sdta lists, and the nine tables in it, in their order (phdr, pbag, pmod, pgen, inst, ibag,
+// imod, igen, shdr), each of whole records.
+struct PresetTables {
+    struct Table {
+        std::int64_t at = 0; // the table's data, after its chunk head
+        std::uint32_t size = 0;
+    };
+    std::int64_t list = 0; // the LIST chunk's head
+    std::array<Table, 9> tables{};
+};
+
+// The preset tables of a whole SF2 or SF3 file (by checkSoundFont); nothing when its layout is
+// damaged in a way soundFontProblem reports.
+std::optional<PresetTables> presetTables(const std::string &path);
 
 // "no General MIDI soundfont found (looked in ...)" when no candidate is a soundfont file at all
 // (whole or damaged); empty otherwise.

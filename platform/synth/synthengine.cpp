@@ -32,10 +32,23 @@ void dropGLibMessage(const gchar *, GLogLevelFlags, const gchar *, gpointer) { }
 
 constexpr int DrumChannel = 9;
 
+// Loads a soundfont by the name its loader knows it by; FLUID_FAILED with the reason in
+// lastFluidError. FluidSynth hands a file its own loader refuses to libinstpatch, which reports
+// a damaged file through GLib's log as a CRITICAL line on stderr. While a soundfont loads,
+// GLib's default log handler drops everything: the reason goes into the game's own one line.
+int load(fluid_synth_t *synth, const std::string &name)
+{
+    lastFluidError.clear();
+    const GLogFunc previous = g_log_set_default_handler(dropGLibMessage, nullptr);
+    const int id = fluid_synth_sfload(synth, name.c_str(), 0);
+    g_log_set_default_handler(previous, nullptr);
+    return id;
+}
+
 } // namespace
 
 std::unique_ptr<SynthEngine> SynthEngine::open(
-    const std::vector<std::string> &soundFontCandidates, int sampleRate, std::string &whyNot)
+    const std::vector<std::string> &soundFontCandidates, int sampleRate, std::string &whyNot, Presets presets)
 {
     quietFluidLog();
     std::unique_ptr<SynthEngine> engine(new SynthEngine);
@@ -72,6 +85,9 @@ std::unique_ptr<SynthEngine> SynthEngine::open(
         whyNot = "cannot create the synthesizer" + (lastFluidError.empty() ? "" : ": " + lastFluidError);
         return nullptr;
     }
+    if (presets == Presets::Played) {
+        if (fluid_sfloader_t *loader = PresetSubset::newLoader(settings)) fluid_synth_add_sfloader(synth, loader);
+    }
 
     // The first that loads wins; a damaged or unloadable file gives way to the next one.
     std::string loadError;
@@ -80,15 +96,16 @@ std::unique_ptr<SynthEngine> SynthEngine::open(
         if (file == SoundFontFile::Missing || file == SoundFontFile::NotSoundFont) continue;
         std::string problem = "damaged: its size does not match its header";
         if (file == SoundFontFile::Whole) {
-            lastFluidError.clear();
-            // FluidSynth hands a file its own loader refuses to libinstpatch, which reports a
-            // damaged file through GLib's log as a CRITICAL line on stderr. While a soundfont
-            // loads, GLib's default log handler drops everything: the reason goes into the game's
-            // own one line instead.
-            const GLogFunc previous = g_log_set_default_handler(dropGLibMessage, nullptr);
-            const int id = fluid_synth_sfload(synth, path.c_str(), 0);
-            g_log_set_default_handler(previous, nullptr);
+            // The piano and the drum kit, which a GM device plays after reset; any view FluidSynth
+            // refuses gives way to the whole file, so a view never makes a file fail.
+            auto view = presets == Presets::Played ? PresetSubset::of(path, {{0, 0}, {128, 0}}) : nullptr;
+            int id = view ? load(synth, view->name()) : FLUID_FAILED;
+            if (id == FLUID_FAILED) {
+                view.reset();
+                id = load(synth, path);
+            }
             if (id != FLUID_FAILED) {
+                engine->m_view = std::move(view);
                 engine->m_soundFont = path;
                 engine->m_soundFontId = id;
                 engine->m_sampleRate = sampleRate;
@@ -124,12 +141,38 @@ void SynthEngine::shortMessage(std::uint32_t message)
         break;
     case 0xA0: fluid_synth_key_pressure(synth, channel, data1, data2); break;
     case 0xB0: fluid_synth_cc(synth, channel, data1, data2); break;
-    case 0xC0: fluid_synth_program_change(synth, channel, data1); break;
+    case 0xC0:
+        fluid_synth_program_change(synth, channel, data1);
+        if (m_view && !m_wholeLoaded && !playsItsProgram(channel)) {
+            // A program the view lacks: FluidSynth put another in its place. The whole file,
+            // loaded once on top of the view, has every program the file has from then on.
+            m_wholeLoaded = true;
+            if (load(synth, m_soundFont) != FLUID_FAILED) fluid_synth_program_change(synth, channel, data1);
+        }
+        break;
     case 0xD0: fluid_synth_channel_pressure(synth, channel, data1); break;
     case 0xE0: fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7)); break;
     default: // 0xF0-0xFF system messages, or no status byte at all
         break;
     }
+}
+
+bool SynthEngine::playsItsProgram(int channel) const
+{
+    int soundFont = 0, bank = 0, program = 0;
+    fluid_preset_t *preset = fluid_synth_get_channel_preset(m_synth.get(), channel);
+    return fluid_synth_get_program(m_synth.get(), channel, &soundFont, &bank, &program) == FLUID_OK && preset &&
+        fluid_preset_get_banknum(preset) == bank && fluid_preset_get_num(preset) == program;
+}
+
+int SynthEngine::presetCount() const
+{
+    int presets = 0;
+    for (int i = 0; fluid_sfont_t *soundFont = fluid_synth_get_sfont(m_synth.get(), unsigned(i)); ++i) {
+        fluid_sfont_iteration_start(soundFont);
+        while (fluid_sfont_iteration_next(soundFont)) ++presets;
+    }
+    return presets;
 }
 
 void SynthEngine::silence()
