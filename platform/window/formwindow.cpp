@@ -87,14 +87,18 @@ void FormWindow::show(forms::Form &)
             move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
         }
         winId(); // the native window exists, unmapped: the last moment to ask for no taskbar button
-        skipTaskbar(*this);
+        skipTaskbar(*this, false);
         // Another client destroying the window ends the program as a close does.
         m_destroyWatch = std::make_unique<DestroyWatch>(*this, [this] {
             m_destroyed = true;
             m_events.push_back(forms::FormEvent::close());
         });
     }
+    const bool mapping = !isVisible();
     QWidget::show();
+    // Asked again of the window manager now that it manages the window: under load mutter has
+    // been seen to take the window with a state that lacks what was asked before the map.
+    if (mapping) skipTaskbar(*this, true);
     // Wayland's surface exists once the window is shown.
     if (!m_plasmaSurface && windowHandle()) m_plasmaSurface = std::make_unique<PlasmaSurface>(*windowHandle());
     // Keys work at once. On X11 the window manager is asked to activate the window; on

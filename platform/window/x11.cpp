@@ -115,15 +115,29 @@ void activateForLaunch(QWidget &window, const QByteArray &startupId)
     xcb_flush(c);
 }
 
-void skipTaskbar(QWidget &window)
+void skipTaskbar(QWidget &window, bool mapped)
 {
     xcb_connection_t *c = x11Connection();
     if (!c) return;
+    const auto w = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
     const xcb_atom_t skip[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    // Appended, so that Qt's own states, which it merges in when it maps the window, survive.
-    xcb_change_property(
-        c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(window.winId()), state, XCB_ATOM_ATOM, 32, 2, skip);
+    if (!mapped) {
+        // Appended, so that Qt's own states, which it merges in when it maps the window, survive.
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, w, state, XCB_ATOM_ATOM, 32, 2, skip);
+    } else {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = w;
+        event.type = state;
+        event.data.data32[0] = 1; // add
+        event.data.data32[1] = skip[0];
+        event.data.data32[2] = skip[1];
+        event.data.data32[3] = 1; // from an application
+        xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char *>(&event));
+    }
     xcb_flush(c);
 }
 

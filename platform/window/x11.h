@@ -12,9 +12,11 @@ class QWidget;
 
 namespace window {
 
-// Asks the window manager to give the window no taskbar button. Qt has no flag for this: the
-// state goes on the X11 window before it is first mapped. Does nothing off X11.
-void skipTaskbar(QWidget &window);
+// Asks the window manager to give the window no taskbar button (nor a place in the pager). Qt
+// has no flag for this. Before the window is first mapped the state goes on the X11 window, for
+// the window manager to take as it manages it; once `mapped`, the window manager is asked, as
+// with any state of a managed window. Does nothing off X11.
+void skipTaskbar(QWidget &window, bool mapped);
 
 // Asks the window manager to activate the window at another launch's request: as the
 // application itself (source 1), with the time of the launcher's startup id
