@@ -41,9 +41,10 @@ struct SoundFailure {
 };
 
 // Answers --list-midi-ports (the table on `out`, status 0), or checks the chosen output and makes
-// it the default one (nothing); the command line comes before `settings`. When the choice cannot be played, or there is
-// no sequencer to list, writes one line "tavix: ..." on `err` and gives status 1. The output made the default one, when
-// it fails to open later (in the board's Load), leaves why in soundFailure() and in midiOutOpenError().
+// it the default one (nothing); the command line comes before `settings`. When the choice cannot
+// be played, or there is no sequencer to list, writes one line "tavix: ..." on `err` and gives
+// status 1. The output made the default one, when it fails to open later (in the board's Load),
+// leaves why in soundFailure() and in midiOutOpenError().
 std::optional<int> chooseSound(const Options &options, const Settings &settings, std::ostream &out, std::ostream &err,
     const midi::SequencerOpener &openSequencer = midi::openAlsaSequencer);
 

@@ -19,6 +19,7 @@
 // the recorder, sets the pace of the sink; its own CPU is printed.
 
 #include "bench/onsetrecorder.h"
+#include "bench/processcpu.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -97,16 +98,6 @@ std::map<int, ThreadTimes> threadTimes(int pid)
     return result;
 }
 
-double processCpu(int pid)
-{
-    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::vector<std::string> values;
-    for (std::string field; fields >> field;) values.push_back(field);
-    return values.size() > 12 ? (std::stod(values[11]) + std::stod(values[12])) / double(sysconf(_SC_CLK_TCK)) : 0;
-}
-
 std::vector<int> pidList(const char *text)
 {
     std::vector<int> pids;
@@ -114,13 +105,6 @@ std::vector<int> pidList(const char *text)
     for (std::string pid; std::getline(list, pid, ',');)
         if (!pid.empty()) pids.push_back(std::atoi(pid.c_str()));
     return pids;
-}
-
-double processesCpu(const std::vector<int> &pids)
-{
-    double total = 0;
-    for (int pid : pids) total += processCpu(pid);
-    return total;
 }
 
 // The program's resident memory now, from /proc/PID/status: "VmRSS 96.6 MB (anon …, file …)".
@@ -186,10 +170,10 @@ int baseline(int seconds, const std::vector<int> &servers)
         return 2;
     }
     std::this_thread::sleep_for(3s); // the sink settles
-    const double before = processesCpu(servers);
+    const double before = bench::processesCpuSeconds(servers);
     const std::int64_t start = nowNs();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double used = processesCpu(servers) - before;
+    const double used = bench::processesCpuSeconds(servers) - before;
     const double elapsed = double(nowNs() - start) / 1e9;
     const std::string latency = sinkLatency();
     recorder.stop();
@@ -328,9 +312,9 @@ int main(int argc, char **argv)
 
     std::this_thread::sleep_for(3s); // the sink settles with the recorder as its listener
     const auto before = threadTimes(pid);
-    const double cpuBefore = processCpu(pid);
-    const double serverBefore = processesCpu(servers);
-    const double xBefore = xServer ? processCpu(xServer) : 0;
+    const double cpuBefore = bench::processCpuSeconds(pid);
+    const double serverBefore = bench::processesCpuSeconds(servers);
+    const double xBefore = xServer ? bench::processCpuSeconds(xServer) : 0;
     std::string latency;
     const std::int64_t start = nowNs();
     // Earlier games in the same program are in the trace already.
@@ -360,19 +344,19 @@ int main(int argc, char **argv)
     ok = ok && trace.waitFor(from, 13, [](const Message &m) { return m.noteOff(); });
     const std::int64_t end = nowNs();
     const auto after = threadTimes(pid);
-    const double cpuAfter = processCpu(pid);
-    const double serverAfter = processesCpu(servers);
-    const double xAfter = xServer ? processCpu(xServer) : 0;
+    const double cpuAfter = bench::processCpuSeconds(pid);
+    const double serverAfter = bench::processesCpuSeconds(servers);
+    const double xAfter = xServer ? bench::processCpuSeconds(xServer) : 0;
     if (!ok) std::printf("%s: THE GAME DID NOT GO AS PLAYED (turns heard: %zu notes)\n", label, sequence.size());
 
     // Idle: once the stream has stopped for silence (the last release, 2 s of silence, the
     // queue played out).
     std::this_thread::sleep_for(5s);
     const auto idleBefore = threadTimes(pid);
-    const double idleCpuBefore = processCpu(pid);
+    const double idleCpuBefore = bench::processCpuSeconds(pid);
     std::this_thread::sleep_for(10s);
     const auto idleAfter = threadTimes(pid);
-    const double idleCpuAfter = processCpu(pid);
+    const double idleCpuAfter = bench::processCpuSeconds(pid);
     recorder.stop(); // fits the recording's clock
     if (!recorder.clock()) ok = false;
 

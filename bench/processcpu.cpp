@@ -29,4 +29,11 @@ double processCpuSeconds(int pid)
     return total;
 }
 
+double processesCpuSeconds(const std::vector<int> &pids)
+{
+    double total = 0;
+    for (int pid : pids) total += processCpuSeconds(pid);
+    return total;
+}
+
 } // namespace bench

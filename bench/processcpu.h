@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 namespace bench {
 
 // The CPU a process has run, in seconds, by the scheduler's own count (ns): fine enough for a
@@ -11,5 +13,8 @@ namespace bench {
 // cannot be read, the sum over its live threads (/proc/PID/task/*/schedstat). 0 for a process
 // gone.
 double processCpuSeconds(int pid);
+
+// The same, added up over several processes (a sound server's, say).
+double processesCpuSeconds(const std::vector<int> &pids);
 
 } // namespace bench

@@ -202,20 +202,13 @@ ExitTiming timeExit(const char *self, const char *mode)
 
 // ---- The first note after a quiet spell ----
 
-double serverCpuSeconds(const std::vector<int> &pids)
-{
-    double total = 0;
-    for (int pid : pids) total += bench::processCpuSeconds(pid);
-    return total;
-}
-
 // The servers' share of one core (%) over `length`.
 double serverShare(const std::vector<int> &pids, std::chrono::seconds length)
 {
-    const double before = serverCpuSeconds(pids);
+    const double before = bench::processesCpuSeconds(pids);
     const auto start = Clock::now();
     std::this_thread::sleep_for(length);
-    return (serverCpuSeconds(pids) - before) / (msBetween(start, Clock::now()) / 1000) * 100;
+    return (bench::processesCpuSeconds(pids) - before) / (msBetween(start, Clock::now()) / 1000) * 100;
 }
 
 // What a player hears after the board has been quiet: the sink's cycle while idle decides how
