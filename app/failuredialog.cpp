@@ -3,6 +3,7 @@
 #include "app/failuredialog.h"
 
 #include "app/echo.h"
+#include "app/translation.h"
 #include "board/art/theme.h"
 #include "platform/window/application.h"
 #include "platform/window/errordialog.h"
@@ -16,33 +17,35 @@ namespace {
 // The longest reason the dialog shows.
 constexpr std::size_t dialogLimit = 600;
 
-// The reason as a sentence.
+// The reason as a sentence: capitalized, and closed by the language's full stop.
 QString sentence(const std::string &why)
 {
     QString reason = QString::fromStdString(echo(why, dialogLimit));
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    if (!reason.isEmpty() && !reason.endsWith(u'.')) reason += u'.';
-    return reason;
+    if (reason.isEmpty()) return reason;
+    reason[0] = reason[0].toUpper();
+    //: The end of a sentence: %1 is a reason such as "There is no theme 'plaid'".
+    const QString closed = translate("Failure", "%1.").arg(reason);
+    return reason.endsWith(closed.back()) ? reason : closed;
 }
 
 QString soundFontAdvice(const SoundFailure &failure)
 {
     const QString settings = QString::fromStdString(echo(failure.settingsFile));
-    const QString whole =
-        QStringLiteral("a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0");
     if (!failure.choice.soundFontOrigin.empty())
-        return QStringLiteral("Change the soundfont setting in %1 to %2, or remove it to play with the system's "
-                              "soundfont.")
-            .arg(settings, whole);
+        return translate("Failure",
+            "Change the soundfont setting in %1 to a whole General MIDI soundfont (SF2 or SF3) with a piano at "
+            "bank 0, program 0, or remove it to play with the system's soundfont.")
+            .arg(settings);
     if (!failure.choice.soundFont.empty())
-        return QStringLiteral("Start Tavix with %1, or without --soundfont to play with the system's soundfont.")
-            .arg(whole);
-    return QStringLiteral("Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name %1 in "
-                          "the soundfont setting of the group [sound] in %2.")
-        .arg(whole, settings);
+        return translate("Failure",
+            "Start Tavix with a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, "
+            "or without --soundfont to play with the system's soundfont.");
+    return translate("Failure",
+        "Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name a whole General MIDI "
+        "soundfont (SF2 or SF3) with a piano at bank 0, program 0 in the soundfont setting of the group [sound] "
+        "in %1.")
+        .arg(settings);
 }
-
-const QString builtIn = QStringLiteral("Started without --midi-port, Tavix plays on its built-in synthesizer.");
 
 } // namespace
 
@@ -51,35 +54,43 @@ FailureText failureText(const SoundFailure &failure)
     const QString reason = sentence(failure.why) + QStringLiteral("\n\n");
     switch (failure.kind) {
     case SoundFailure::Kind::SoundFont:
-        return {QStringLiteral("Tavix: soundfont"),
-            QStringLiteral("Tavix cannot start: its soundfont cannot be played."), reason + soundFontAdvice(failure)};
+        return {translate("Failure", "Tavix: soundfont"),
+            translate("Failure", "Tavix cannot start: its soundfont cannot be played."),
+            reason + soundFontAdvice(failure)};
     case SoundFailure::Kind::MidiPort:
-        return {QStringLiteral("Tavix: MIDI port"), QStringLiteral("Tavix cannot start: the MIDI port cannot be used."),
+        return {translate("Failure", "Tavix: MIDI port"),
+            translate("Failure", "Tavix cannot start: the MIDI port cannot be used."),
             reason +
-                QStringLiteral("Check that the synthesizer or device is connected and running; tavix --list-midi-ports "
-                               "in a terminal lists the ports that take notes. ") +
-                builtIn};
+                translate("Failure",
+                    "Check that the synthesizer or device is connected and running; tavix --list-midi-ports in a "
+                    "terminal lists the ports that take notes. Started without --midi-port, Tavix plays on its "
+                    "built-in synthesizer.")};
     case SoundFailure::Kind::NoSequencer:
-        return {QStringLiteral("Tavix: no MIDI sequencer"),
-            QStringLiteral("Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing."),
-            reason + QStringLiteral("Load it with: sudo modprobe snd-seq. ") + builtIn};
+        return {translate("Failure", "Tavix: no MIDI sequencer"),
+            translate("Failure", "Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing."),
+            reason +
+                translate("Failure",
+                    "Load it with: sudo modprobe snd-seq. Started without --midi-port, Tavix plays on its built-in "
+                    "synthesizer.")};
     case SoundFailure::Kind::NoOutput: break;
     }
-    return {QStringLiteral("Tavix: no sound"), QStringLiteral("Tavix cannot start: no sound output could be opened."),
+    return {translate("Failure", "Tavix: no sound"),
+        translate("Failure", "Tavix cannot start: no sound output could be opened."),
         reason +
-            QStringLiteral("Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is "
-                           "connected.")};
+            translate("Failure",
+                "Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is connected.")};
 }
 
 FailureText themeFailureText(const std::string &why, const std::string &settingsFile)
 {
     QStringList names;
     for (const art::Theme &t : art::themes()) names << QString::fromUtf8(t.name.data(), qsizetype(t.name.size()));
-    return {QStringLiteral("Tavix: theme"), QStringLiteral("Tavix cannot start: it has no such theme."),
+    return {translate("Failure", "Tavix: theme"), translate("Failure", "Tavix cannot start: it has no such theme."),
         sentence(why) + QStringLiteral("\n\n") +
-            QStringLiteral("Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] "
-                           "in %2, or remove that setting to play with the classic board.")
-                .arg(names.join(QStringLiteral(", ")), QString::fromStdString(echo(settingsFile)))};
+            translate("Failure",
+                "Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] in %2, or "
+                "remove that setting to play with the classic board.")
+                .arg(names.join(translate("Keys", ", ")), QString::fromStdString(echo(settingsFile)))};
 }
 
 void reportStartFailure(const FailureText &text, int &argc, char **argv)
@@ -93,7 +104,10 @@ void reportStartFailure(const FailureText &text, int &argc, char **argv)
     // ending, a kill) ends the program at once rather than waiting behind the dialog.
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
     std::unique_ptr<QApplication> application;
-    if (!QApplication::instance()) application = window::openApplication(argc, argv);
+    if (!QApplication::instance()) {
+        application = window::openApplication(argc, argv);
+        installTranslations();
+    }
     window::showErrorDialog(text.title, text.text, text.details);
 }
 

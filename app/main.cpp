@@ -7,6 +7,7 @@
 #include "app/singleboard.h"
 #include "app/soundoutput.h"
 #include "app/themechoice.h"
+#include "app/translation.h"
 #include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "platform/forms/engine.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     // raises that threshold to the largest block freed so far, and the notes then pile up in
     // the sound thread's arena, whose holes it never hands back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // In the player's language from the first line on: --help and the start-up failures are
+    // written before the application exists.
+    app::loadTranslations();
     app::Options options;
     if (const auto status = app::handleCommandLine(argc, argv, options, std::cout, std::cerr)) return *status;
     const app::Settings settings = app::settingsFor(options, app::settingsFile(), std::cerr);
@@ -40,6 +44,7 @@ int main(int argc, char *argv[])
         return *status;
     }
     const auto application = window::openApplication(argc, argv);
+    app::installTranslations();
     QApplication::setApplicationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/translation.h"
 #include "app/version.h"
+#include "app/wrap.h"
 #include "board/keytable.h"
 
 #include <algorithm>
@@ -16,24 +18,28 @@ using Action = Options::Action;
 
 // Every option of the program, in the order --help lists them.
 constexpr OptionSpec Table[] = {
-    {"--help", 'h', "", "show this help and exit", [](Options &o, std::string_view) { o.action = Action::Help; }},
-    {"--version", 'V', "", "show the version and exit",
+    {"--help", 'h', "", QT_TRANSLATE_NOOP("Options", "show this help and exit"),
+        [](Options &o, std::string_view) { o.action = Action::Help; }},
+    {"--version", 'V', "", QT_TRANSLATE_NOOP("Options", "show the version and exit"),
         [](Options &o, std::string_view) { o.action = Action::Version; }},
-    {"--soundfont", 0, "FILE", "play the notes with this General MIDI soundfont (SF2 or SF3)",
+    {"--soundfont", 0, "FILE",
+        QT_TRANSLATE_NOOP("Options", "play the notes with this General MIDI soundfont (SF2 or SF3)"),
         [](Options &o, std::string_view file) { o.soundFont = file; }},
-    {"--midi-port", 0, "CLIENT:PORT", "send the notes to this ALSA sequencer port, not the built-in synthesizer",
+    {"--midi-port", 0, "CLIENT:PORT",
+        QT_TRANSLATE_NOOP("Options", "send the notes to this ALSA sequencer port, not the built-in synthesizer"),
         [](Options &o, std::string_view port) { o.midiPort = port; }},
-    {"--list-midi-ports", 0, "", "list the ALSA sequencer ports that take notes and exit",
+    {"--list-midi-ports", 0, "", QT_TRANSLATE_NOOP("Options", "list the ALSA sequencer ports that take notes and exit"),
         [](Options &o, std::string_view) { o.action = Action::ListMidiPorts; }},
-    {"--theme", 0, "NAME", "draw the board in this theme: classic (the default), modern or high-contrast",
+    {"--theme", 0, "NAME",
+        QT_TRANSLATE_NOOP("Options", "draw the board in this theme: classic (the default), modern or high-contrast"),
         [](Options &o, std::string_view name) { o.theme = name; }},
-    {"--list-themes", 0, "", "list the board's themes and exit",
+    {"--list-themes", 0, "", QT_TRANSLATE_NOOP("Options", "list the board's themes and exit"),
         [](Options &o, std::string_view) { o.action = Action::ListThemes; }},
 };
 
 constexpr HelpItem SettingItems[] = {
-    {"[sound] soundfont=FILE", "the soundfont when --soundfont is not given"},
-    {"[board] theme=NAME", "the board's theme when --theme is not given"},
+    {"[sound] soundfont=FILE", QT_TRANSLATE_NOOP("Options", "the soundfont when --soundfont is not given")},
+    {"[board] theme=NAME", QT_TRANSLATE_NOOP("Options", "the board's theme when --theme is not given")},
 };
 
 // The board's keys, from its key table; each does what a left click in the middle of its pad,
@@ -73,25 +79,26 @@ const OptionSpec *findShort(std::span<const OptionSpec> table, char name)
     return nullptr;
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A message of the command line with the values it repeats, each in quotes.
+std::string said(const char *message, std::string_view value, std::string_view more = {})
+{
+    QString text = translate("Options", message);
+    text = text.arg(QString::fromUtf8(value.data(), qsizetype(value.size())));
+    if (!more.empty()) text = text.arg(QString::fromUtf8(more.data(), qsizetype(more.size())));
+    return text.toStdString();
+}
 
 // The text in lines of at most 79 columns, each indented.
-std::string wrapped(std::string_view text, std::size_t indent)
+std::string wrapped(const std::string &text, std::size_t indent)
 {
-    std::string out, line;
-    while (!text.empty()) {
-        const std::size_t space = text.find(' ');
-        const std::string_view word = text.substr(0, space);
-        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
-        if (!line.empty() && indent + line.size() + 1 + word.size() > 79) {
-            out.append(indent, ' ').append(line).append("\n");
-            line.clear();
-        }
-        if (!line.empty()) line += ' ';
-        line += word;
-    }
-    if (!line.empty()) out.append(indent, ' ').append(line).append("\n");
+    std::string out;
+    for (const std::string &line : wrapLines(text, 79 - indent)) out.append(indent, ' ').append(line).append("\n");
     return out;
+}
+
+std::string translated(std::string_view source)
+{
+    return translate("Options", std::string(source).c_str()).toStdString();
 }
 
 } // namespace
@@ -102,8 +109,8 @@ std::span<const OptionSpec> optionTable() { return Table; }
 std::span<const HelpSection> helpSections()
 {
     static const std::array sections{
-        HelpSection{"Keys", keyItems(), keys::placeNote()},
-        HelpSection{"Settings in ~/.config/tavix/tavix.conf", SettingItems},
+        HelpSection{QT_TRANSLATE_NOOP("Options", "Keys"), keyItems(), keys::placeNote()},
+        HelpSection{QT_TRANSLATE_NOOP("Options", "Settings in ~/.config/tavix/tavix.conf"), SettingItems},
     };
     return sections;
 }
@@ -114,7 +121,8 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--") {
-            if (i + 1 < args.size()) result.error = "unexpected argument " + quoted(args[i + 1]);
+            if (i + 1 < args.size())
+                result.error = said(QT_TRANSLATE_NOOP("Options", "unexpected argument '%1'"), args[i + 1]);
             return result;
         }
         const OptionSpec *spec = nullptr;
@@ -127,17 +135,17 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
             spec = findShort(table, arg[1]);
             if (arg.size() > 2) attached = arg.substr(2);
         } else {
-            result.error = "unexpected argument " + quoted(arg);
+            result.error = said(QT_TRANSLATE_NOOP("Options", "unexpected argument '%1'"), arg);
             return result;
         }
         if (!spec || (attached && spec->valueName.empty() && !arg.starts_with("--"))) {
-            result.error = "unknown option " + quoted(arg);
+            result.error = said(QT_TRANSLATE_NOOP("Options", "unknown option '%1'"), arg);
             return result;
         }
         std::string_view value;
         if (spec->valueName.empty()) {
             if (attached) {
-                result.error = "option " + quoted(spec->name) + " takes no value";
+                result.error = said(QT_TRANSLATE_NOOP("Options", "option '%1' takes no value"), spec->name);
                 return result;
             }
         } else {
@@ -147,7 +155,8 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
             else if (i + 1 < args.size())
                 value = args[++i];
             if (value.empty()) {
-                result.error = "option " + quoted(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+                result.error =
+                    said(QT_TRANSLATE_NOOP("Options", "option '%1' needs a value (%2)"), spec->name, spec->valueName);
                 return result;
             }
         }
@@ -155,55 +164,70 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
         if (result.options.action != Action::Play) return result;
     }
     if (!result.options.soundFont.empty() && !result.options.midiPort.empty())
-        result.error = "--soundfont and --midi-port exclude each other: a port plays with its own sounds";
+        result.error =
+            translate("Options", "--soundfont and --midi-port exclude each other: a port plays with its own sounds")
+                .toStdString();
     return result;
 }
+
+std::string helpTerm(std::string_view term)
+{
+    // A list of keys is put into words name by name ("keypad 7" is a name); any other term
+    // (an option, a setting) stands as it is.
+    if (term.starts_with('[')) return std::string(term);
+    std::string out;
+    const std::string separator = translate("Keys", ", ").toStdString();
+    for (std::size_t start = 0; start <= term.size();) {
+        const std::size_t end = std::min(term.find(", ", start), term.size());
+        if (start > 0) out += separator;
+        out += translate("Keys", std::string(term.substr(start, end - start)).c_str()).toStdString();
+        start = end + 2;
+    }
+    return out;
+}
+
+std::string helpText(std::string_view text) { return translated(text); }
 
 std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSection> sections)
 {
     std::size_t width = 0;
-    for (const OptionSpec &spec : table) width = std::max(width, optionTerm(spec).size());
+    for (const OptionSpec &spec : table) width = std::max(width, columns(optionTerm(spec)));
     for (const HelpSection &section : sections) {
-        for (const HelpItem &item : section.items) width = std::max(width, item.term.size());
+        for (const HelpItem &item : section.items) width = std::max(width, columns(helpTerm(item.term)));
     }
-    // "  TERM  TEXT", the text wrapped at word breaks to lines of at most 79 columns (a word
-    // longer than the room left stands on a line of its own), continued under its first word.
+    // "  TERM  TEXT", the text wrapped at word breaks (and between the characters of a script
+    // written without spaces) to lines of at most 79 columns of the terminal, wide characters
+    // counting two; a word longer than the room left stands on a line of its own. It is
+    // continued under its first word.
     const std::size_t indent = width + 4;
-    const auto row = [width, indent](std::string_view term, std::string_view text) {
-        std::string line = "  " + std::string(term);
-        line.append(width + 2 - term.size(), ' ');
-        std::size_t column = indent;
+    const auto row = [width, indent](const std::string &term, const std::string &text) {
+        std::string line = "  " + term;
+        line.append(width + 2 - columns(term), ' ');
         bool first = true;
-        while (!text.empty()) {
-            const std::size_t space = text.find(' ');
-            const std::string_view word = text.substr(0, space);
-            text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
-            if (!first && column + 1 + word.size() > 79) {
-                line.append("\n").append(indent, ' ');
-                column = indent;
-                first = true;
-            }
-            if (!first) {
-                line += ' ';
-                ++column;
-            }
-            line += word;
-            column += word.size();
+        for (const std::string &part : wrapLines(text, 79 - indent)) {
+            if (!first) line.append("\n").append(indent, ' ');
+            line += part;
             first = false;
         }
         return line + "\n";
     };
 
-    std::string text = "Usage: tavix [OPTION]...\n"
-                       "A memory game of four lit pads: the board plays a sequence of notes that grows\n"
-                       "every round; repeat it with the mouse or the keys.\n\nOptions:\n";
-    for (const OptionSpec &spec : table) text += row(optionTerm(spec), spec.help);
+    std::string text = translate("Options", "Usage: tavix [OPTION]...").toStdString() + "\n" +
+        wrapped(translate("Options",
+                    "A memory game of four lit pads: the board plays a sequence of notes that grows every round; "
+                    "repeat it with the mouse or the keys.")
+                    .toStdString(),
+            0) +
+        "\n" + translate("Options", "Options:").toStdString() + "\n";
+    for (const OptionSpec &spec : table) text += row(optionTerm(spec), helpText(spec.help));
     for (const HelpSection &section : sections) {
-        text.append("\n").append(section.title).append(":\n");
-        for (const HelpItem &item : section.items) text += row(item.term, item.text);
-        if (!section.note.empty()) text += "\n" + wrapped(section.note, 2);
+        text.append("\n")
+            .append(translate("Options", "%1:").arg(QString::fromStdString(translated(section.title))).toStdString())
+            .append("\n");
+        for (const HelpItem &item : section.items) text += row(helpTerm(item.term), helpText(item.text));
+        if (!section.note.empty()) text += "\n" + wrapped(translated(section.note), 2);
     }
-    text += "\nReport bugs at <" TAVIX_BUG_URL ">.\n";
+    text += "\n" + translate("Options", "Report bugs at <%1>.").arg(QStringLiteral(TAVIX_BUG_URL)).toStdString() + "\n";
     return text;
 }
 
@@ -227,7 +251,7 @@ std::optional<int> handleCommandLine(
     case Action::ListThemes: return std::nullopt; // answered with the settings read
     }
     if (!out.flush()) {
-        err << "tavix: cannot write to the standard output\n";
+        err << "tavix: " << translate("Options", "cannot write to the standard output").toStdString() << "\n";
         return 1;
     }
     return 0;

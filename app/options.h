@@ -24,7 +24,7 @@ struct Options {
 };
 
 // One option: "--name", an optional one-letter form, the name of the value it takes (empty for
-// none), its line of --help, and what it sets. An option that sets an action other than Play
+// none), its line of --help (in English: the catalogues' source), and what it sets. An option that sets an action other than Play
 // ends the reading of the command line, as with GNU tools (`tavix --help --bogus` shows help).
 struct OptionSpec {
     std::string_view name;
@@ -60,6 +60,11 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
 std::string usageText(
     std::span<const OptionSpec> table = optionTable(), std::span<const HelpSection> sections = helpSections());
 std::string versionText(); // "tavix 1.0.0" and a line break
+
+// A term and a text of the table (as in --help) in the player's language: an option, a setting
+// and a value's name stand as they are, a key is named in the language.
+std::string helpTerm(std::string_view term);
+std::string helpText(std::string_view text);
 
 // Reads the command line and answers what needs no window: --help and --version print to `out`
 // and give status 0; a command line not understood prints why and the usage to `err` and gives

@@ -7,8 +7,10 @@
 #include "board/frmtavix.h"
 #include "board/keytable.h"
 
+#include <QCoreApplication>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,10 +18,35 @@ namespace {
 
 using keys::Action;
 
-std::string keysOf(Action action)
+// An action's keys in the player's language: "Q, keypad 7 or Home".
+QString keyNames(Action action)
 {
-    const std::string names = keys::namesOf(action);
-    return (names.find(' ') == std::string::npos ? "key " : "keys ") + names;
+    QStringList names;
+    for (const keys::Key &k : keys::table()) {
+        if (k.action == action) names << QCoreApplication::translate("Keys", std::string(k.name).c_str());
+    }
+    QString out = names.value(0);
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        //: Joins the last two names of a list of keys: "Escape or Ctrl+Q".
+        out = i + 1 == names.size() ? QCoreApplication::translate("Board", "%1 or %2").arg(out, names[i])
+                                    : out + QCoreApplication::translate("Keys", ", ") + names[i];
+    }
+    return out;
+}
+
+qsizetype keyCount(Action action)
+{
+    return std::count_if(
+        keys::table().begin(), keys::table().end(), [action](const keys::Key &k) { return k.action == action; });
+}
+
+// A control's description: what it is or does, then its keys ("top left; keys Q, keypad 7 or
+// Home"), with the plural the number of keys takes.
+std::string keysDescribed(const char *source, Action action)
+{
+    return QCoreApplication::translate("Board", source, nullptr, int(keyCount(action)))
+        .arg(keyNames(action))
+        .toStdString();
 }
 
 // The ring runs this far inside a pad's face, along its edges and its two cut corners.
@@ -73,31 +100,53 @@ forms::AccessibleInfo pad(const char *name, std::string description, const forms
 
 void frmTavix::describeControls()
 {
-    Description = "A memory game. Repeat the notes the board plays. " + keys::namesOf(Action::Start) +
-        " starts a game; " + keys::namesOf(Action::FocusNext) + " and " + keys::namesOf(Action::FocusPrevious) +
-        " move the focus and " + keys::namesOf(Action::Focused) + " presses what has it; " +
-        keys::namesOf(Action::Power) + " closes the board. Each control tells its own keys.";
+    Description = QCoreApplication::translate("Board",
+        "A memory game. Repeat the notes the board plays. %1 starts a game; %2 and %3 move the focus and "
+        "%4 presses what has it; %5 closes the board. Each control tells its own keys.")
+                      .arg(keyNames(Action::Start), keyNames(Action::FocusNext), keyNames(Action::FocusPrevious),
+                          keyNames(Action::Focused), keyNames(Action::Power))
+                      .toStdString();
     const auto withRing = [](forms::AccessibleInfo info, QPainterPath ring) {
         info.FocusRing = std::move(ring);
         return info;
     };
-    describe(
-        imgRed[2], withRing(pad("Red pad", "top left; " + keysOf(Action::RedPad), imgRed[0]), padRing(false, false)));
+    // A screen reader names each control by its caption, as it stands on the board; what it
+    // tells of it is in the player's language.
+    describe(imgRed[2],
+        withRing(
+            pad("Red pad", keysDescribed(QT_TRANSLATE_N_NOOP("Board", "top left; keys %1"), Action::RedPad), imgRed[0]),
+            padRing(false, false)));
     describe(imgBlue[2],
-        withRing(pad("Blue pad", "top right; " + keysOf(Action::BluePad), imgBlue[0]), padRing(true, false)));
+        withRing(pad("Blue pad", keysDescribed(QT_TRANSLATE_N_NOOP("Board", "top right; keys %1"), Action::BluePad),
+                     imgBlue[0]),
+            padRing(true, false)));
     describe(imgGreen[2],
-        withRing(pad("Green pad", "bottom left; " + keysOf(Action::GreenPad), imgGreen[0]), padRing(false, true)));
+        withRing(pad("Green pad", keysDescribed(QT_TRANSLATE_N_NOOP("Board", "bottom left; keys %1"), Action::GreenPad),
+                     imgGreen[0]),
+            padRing(false, true)));
     describe(imgYellow[2],
-        withRing(pad("Yellow pad", "bottom right; " + keysOf(Action::YellowPad), imgYellow[0]), padRing(true, true)));
-    describe(imgStart[0], withRing(button("Start", "begins a new game; " + keysOf(Action::Start)), jewelRing(176)));
+        withRing(
+            pad("Yellow pad", keysDescribed(QT_TRANSLATE_N_NOOP("Board", "bottom right; keys %1"), Action::YellowPad),
+                imgYellow[0]),
+            padRing(true, true)));
+    describe(imgStart[0],
+        withRing(
+            button("Start", keysDescribed(QT_TRANSLATE_N_NOOP("Board", "begins a new game; keys %1"), Action::Start)),
+            jewelRing(176)));
     // The Level button steps the level: a screen reader says the new number at each press.
-    forms::AccessibleInfo level = accessibleInfo(
-        forms::AccessibleRole::Stepper, "Level", "steps the level from 1 to 9; " + keysOf(Action::Level));
+    forms::AccessibleInfo level = accessibleInfo(forms::AccessibleRole::Stepper, "Level",
+        keysDescribed(QT_TRANSLATE_N_NOOP("Board", "steps the level from 1 to 9; keys %1"), Action::Level));
     level.Value = [this] { return static_cast<double>(Level); };
     level.ValueShownBy = &lblLevel[0];
     describe(imgLevel[0], withRing(level, jewelRing(196)));
-    describe(lblLevel[0], accessibleInfo(forms::AccessibleRole::Label, "", "the level"));
-    describe(imgPower[0], withRing(button("Power", "closes the board; " + keysOf(Action::Power)), jewelRing(156)));
+    describe(lblLevel[0],
+        accessibleInfo(
+            forms::AccessibleRole::Label, "", QCoreApplication::translate("Board", "the level").toStdString()));
+    describe(imgPower[0],
+        withRing(
+            button("Power", keysDescribed(QT_TRANSLATE_N_NOOP("Board", "closes the board; keys %1"), Action::Power)),
+            jewelRing(156)));
     describe(lblEmail,
-        accessibleInfo(forms::AccessibleRole::Link, "", "writes a mail to this address; " + keysOf(Action::Link)));
+        accessibleInfo(forms::AccessibleRole::Link, "",
+            keysDescribed(QT_TRANSLATE_N_NOOP("Board", "writes a mail to this address; keys %1"), Action::Link)));
 }

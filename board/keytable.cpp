@@ -5,6 +5,7 @@
 #include "platform/forms/control.h"
 
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 
@@ -18,26 +19,26 @@ constexpr int Ctrl = forms::vbCtrlMask;
 // Home PgUp over End PgDn presses them too.
 constexpr Key Table[] = {
     {By::Place, 24, 0, "Q", Action::RedPad},
-    {By::Place, 79, 0, "keypad 7", Action::RedPad},
-    {By::Symbol, Qt::Key_Home, 0, "Home", Action::RedPad},
+    {By::Place, 79, 0, QT_TRANSLATE_NOOP("Keys", "keypad 7"), Action::RedPad},
+    {By::Symbol, Qt::Key_Home, 0, QT_TRANSLATE_NOOP("Keys", "Home"), Action::RedPad},
     {By::Place, 25, 0, "W", Action::BluePad},
-    {By::Place, 81, 0, "keypad 9", Action::BluePad},
-    {By::Symbol, Qt::Key_PageUp, 0, "Page Up", Action::BluePad},
+    {By::Place, 81, 0, QT_TRANSLATE_NOOP("Keys", "keypad 9"), Action::BluePad},
+    {By::Symbol, Qt::Key_PageUp, 0, QT_TRANSLATE_NOOP("Keys", "Page Up"), Action::BluePad},
     {By::Place, 38, 0, "A", Action::GreenPad},
-    {By::Place, 87, 0, "keypad 1", Action::GreenPad},
-    {By::Symbol, Qt::Key_End, 0, "End", Action::GreenPad},
+    {By::Place, 87, 0, QT_TRANSLATE_NOOP("Keys", "keypad 1"), Action::GreenPad},
+    {By::Symbol, Qt::Key_End, 0, QT_TRANSLATE_NOOP("Keys", "End"), Action::GreenPad},
     {By::Place, 39, 0, "S", Action::YellowPad},
-    {By::Place, 89, 0, "keypad 3", Action::YellowPad},
-    {By::Symbol, Qt::Key_PageDown, 0, "Page Down", Action::YellowPad},
-    {By::Symbol, Qt::Key_Space, 0, "Space", Action::Start},
+    {By::Place, 89, 0, QT_TRANSLATE_NOOP("Keys", "keypad 3"), Action::YellowPad},
+    {By::Symbol, Qt::Key_PageDown, 0, QT_TRANSLATE_NOOP("Keys", "Page Down"), Action::YellowPad},
+    {By::Symbol, Qt::Key_Space, 0, QT_TRANSLATE_NOOP("Keys", "Space"), Action::Start},
     {By::Symbol, Qt::Key_L, 0, "L", Action::Level},
-    {By::Symbol, Qt::Key_Escape, 0, "Escape", Action::Power},
-    {By::Symbol, Qt::Key_Q, Ctrl, "Ctrl+Q", Action::Power},
+    {By::Symbol, Qt::Key_Escape, 0, QT_TRANSLATE_NOOP("Keys", "Escape"), Action::Power},
+    {By::Symbol, Qt::Key_Q, Ctrl, QT_TRANSLATE_NOOP("Keys", "Ctrl+Q"), Action::Power},
     {By::Symbol, Qt::Key_M, 0, "M", Action::Link},
-    {By::Symbol, Qt::Key_Tab, 0, "Tab", Action::FocusNext},
-    {By::Symbol, Qt::Key_Backtab, 0, "Shift+Tab", Action::FocusPrevious},
-    {By::Symbol, Qt::Key_Return, 0, "Return", Action::Focused},
-    {By::Symbol, Qt::Key_Enter, 0, "keypad Enter", Action::Focused},
+    {By::Symbol, Qt::Key_Tab, 0, QT_TRANSLATE_NOOP("Keys", "Tab"), Action::FocusNext},
+    {By::Symbol, Qt::Key_Backtab, 0, QT_TRANSLATE_NOOP("Keys", "Shift+Tab"), Action::FocusPrevious},
+    {By::Symbol, Qt::Key_Return, 0, QT_TRANSLATE_NOOP("Keys", "Return"), Action::Focused},
+    {By::Symbol, Qt::Key_Enter, 0, QT_TRANSLATE_NOOP("Keys", "keypad Enter"), Action::Focused},
 };
 
 struct ActionText {
@@ -45,19 +46,20 @@ struct ActionText {
     std::string_view does;
 };
 
-// In the order the lines are shown.
+// In the order the lines are shown; in English, the catalogues' source.
 constexpr ActionText Texts[] = {
-    {Action::RedPad, "the red pad, top left"},
-    {Action::BluePad, "the blue pad, top right"},
-    {Action::GreenPad, "the green pad, bottom left"},
-    {Action::YellowPad, "the yellow pad, bottom right"},
-    {Action::Start, "Start: a new game"},
-    {Action::Level, "Level: the next level, 1 to 9"},
-    {Action::Power, "Power: close the board"},
-    {Action::Link, "the address at the bottom: write a mail"},
-    {Action::FocusNext, "move the focus to the next control: the pads, Start, Level, Power, the address"},
-    {Action::FocusPrevious, "move the focus to the control before"},
-    {Action::Focused, "press the control that has the focus (Start while none has it)"},
+    {Action::RedPad, QT_TRANSLATE_NOOP("Options", "the red pad, top left")},
+    {Action::BluePad, QT_TRANSLATE_NOOP("Options", "the blue pad, top right")},
+    {Action::GreenPad, QT_TRANSLATE_NOOP("Options", "the green pad, bottom left")},
+    {Action::YellowPad, QT_TRANSLATE_NOOP("Options", "the yellow pad, bottom right")},
+    {Action::Start, QT_TRANSLATE_NOOP("Options", "Start: a new game")},
+    {Action::Level, QT_TRANSLATE_NOOP("Options", "Level: the next level, 1 to 9")},
+    {Action::Power, QT_TRANSLATE_NOOP("Options", "Power: close the board")},
+    {Action::Link, QT_TRANSLATE_NOOP("Options", "the address at the bottom: write a mail")},
+    {Action::FocusNext,
+        QT_TRANSLATE_NOOP("Options", "move the focus to the next control: the pads, Start, Level, Power, the address")},
+    {Action::FocusPrevious, QT_TRANSLATE_NOOP("Options", "move the focus to the control before")},
+    {Action::Focused, QT_TRANSLATE_NOOP("Options", "press the control that has the focus (Start while none has it)")},
 };
 
 } // namespace
@@ -105,8 +107,9 @@ const std::vector<Line> &lines()
 
 std::string_view placeNote()
 {
-    return "Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: "
-           "A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.";
+    return QT_TRANSLATE_NOOP("Options",
+        "Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: "
+        "A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.");
 }
 
 } // namespace keys

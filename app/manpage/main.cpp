@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the manual page: `tavix-manpage TEMPLATE OUTPUT` copies the template and puts the
-// program's options and further help sections, taken from the same table as --help, in place
-// of its lines "@OPTIONS@" and "@SECTIONS@", and the version, date and bug address in place of
-// @VERSION@, @DATE@ and @BUG_URL@.
+// Writes the manual page: `tavix-manpage TEMPLATE OUTPUT [LANGUAGE]` copies the template and
+// puts the program's options and further help sections, taken from the same table as --help, in
+// place of its lines "@OPTIONS@" and "@SECTIONS@", and the version, date and bug address in
+// place of @VERSION@, @DATE@ and @BUG_URL@. With a LANGUAGE ("de"), the template is the page in
+// that language (po4a writes it from po/LANGUAGE.po) and the options come from the program's
+// catalogue of that language.
 #include "app/options.h"
+#include "app/translation.h"
 #include "app/version.h"
 
+#include <QString>
+
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -36,11 +40,13 @@ std::string roff(std::string_view text)
 
 // A line of --help as a sentence of the page: "show this help and exit" becomes "Show this
 // help and exit."
-std::string sentence(std::string_view text)
+std::string sentence(const std::string &text)
 {
-    std::string out = roff(text);
-    if (!out.empty()) out[0] = char(std::toupper(static_cast<unsigned char>(out[0])));
-    return out + ".";
+    QString out = QString::fromStdString(roff(text));
+    if (out.isEmpty()) return {};
+    out[0] = out[0].toUpper();
+    //: The end of a sentence of the manual page: %1 is a line of --help, such as "Show the version and exit".
+    return app::translate("Manual", "%1.").arg(out).toStdString();
 }
 
 // A section's title as a heading: in capitals, but for words that name a file or a setting
@@ -53,7 +59,8 @@ std::string headingOf(std::string_view title)
         const std::size_t end = std::min(title.find(' ', start), title.size());
         const std::string_view word = title.substr(start, end - start);
         const bool literal = word.find_first_of("/.~=[]") != std::string_view::npos;
-        for (const char c : word) out += literal ? c : char(std::toupper(static_cast<unsigned char>(c)));
+        const std::string part(word);
+        out += literal ? part : QString::fromStdString(part).toUpper().toStdString();
         if (end < title.size()) out += ' ';
         start = end + 1;
     }
@@ -68,7 +75,7 @@ std::string optionsPart()
         if (spec.shortName) out += "\\fB\\-" + roff(std::string(1, spec.shortName)) + "\\fR, ";
         out += "\\fB" + roff(spec.name) + "\\fR";
         if (!spec.valueName.empty()) out += " \\fI" + roff(spec.valueName) + "\\fR";
-        out += "\n" + sentence(spec.help) + "\n";
+        out += "\n" + sentence(app::helpText(spec.help)) + "\n";
     }
     return out;
 }
@@ -77,11 +84,11 @@ std::string sectionsPart()
 {
     std::string out;
     for (const app::HelpSection &section : app::helpSections()) {
-        out += ".SH " + roff(headingOf(section.title)) + "\n";
+        out += ".SH " + roff(headingOf(app::helpText(section.title))) + "\n";
         for (const app::HelpItem &item : section.items) {
-            out += ".TP\n\\fB" + roff(item.term) + "\\fR\n" + sentence(item.text) + "\n";
+            out += ".TP\n\\fB" + roff(app::helpTerm(item.term)) + "\\fR\n" + sentence(app::helpText(item.text)) + "\n";
         }
-        if (!section.note.empty()) out += ".PP\n" + roff(section.note) + "\n";
+        if (!section.note.empty()) out += ".PP\n" + roff(app::helpText(section.note)) + "\n";
     }
     return out;
 }
@@ -97,9 +104,13 @@ void replaceAll(std::string &text, std::string_view from, std::string_view to)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::cerr << "usage: tavix-manpage TEMPLATE OUTPUT\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: tavix-manpage TEMPLATE OUTPUT [LANGUAGE]\n";
         return 2;
+    }
+    if (argc == 4 && !app::loadTranslation(QString::fromLocal8Bit(argv[3]))) {
+        std::cerr << "tavix-manpage: no catalogue for " << argv[3] << "\n";
+        return 1;
     }
     std::ifstream in(argv[1]);
     if (!in) {
