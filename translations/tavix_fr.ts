@@ -6,70 +6,70 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>Joins the last two names of a list of keys: &quot;Escape or Ctrl+Q&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>A memory game. Repeat the notes the board plays. %1 starts a game; %2 and %3 move the focus and %4 presses what has it; %5 closes the board. Each control tells its own keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de mémoire. Répétez les notes que joue le plateau. %1 lance une partie ; %2 et %3 déplacent le focus et %4 appuie sur l’élément qui l’a ; %5 ferme le plateau. Chaque élément indique ses propres touches.</translation>
     </message>
     <message numerus="yes">
         <source>top left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en haut à gauche ; touche %1</numerusform>
+            <numerusform>en haut à gauche ; touches %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>top right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en haut à droite ; touche %1</numerusform>
+            <numerusform>en haut à droite ; touches %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en bas à gauche ; touche %1</numerusform>
+            <numerusform>en bas à gauche ; touches %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en bas à droite ; touche %1</numerusform>
+            <numerusform>en bas à droite ; touches %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>begins a new game; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>commence une nouvelle partie ; touche %1</numerusform>
+            <numerusform>commence une nouvelle partie ; touches %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>steps the level from 1 to 9; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fait passer le niveau de 1 à 9 ; touche %1</numerusform>
+            <numerusform>fait passer le niveau de 1 à 9 ; touches %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>le niveau</translation>
     </message>
     <message numerus="yes">
         <source>closes the board; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ferme le plateau ; touche %1</numerusform>
+            <numerusform>ferme le plateau ; touches %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>writes a mail to this address; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>écrit un courriel à cette adresse ; touche %1</numerusform>
+            <numerusform>écrit un courriel à cette adresse ; touches %1</numerusform>
         </translation>
     </message>
 </context>
@@ -78,304 +78,312 @@
     <message>
         <source>%1.</source>
         <extracomment>The end of a sentence: %1 is a reason such as &quot;There is no theme &apos;plaid&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Change the soundfont setting in %1 to a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or remove it to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, remplacez le réglage soundfont par une SoundFont General MIDI complète (SF2 ou SF3) avec un piano en banque 0, programme 0, ou supprimez-le pour jouer avec la SoundFont du système.</translation>
     </message>
     <message>
         <source>Start Tavix with a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or without --soundfont to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez Tavix avec une SoundFont General MIDI complète (SF2 ou SF3) avec un piano en banque 0, programme 0, ou sans --soundfont pour jouer avec la SoundFont du système.</translation>
     </message>
     <message>
         <source>Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0 in the soundfont setting of the group [sound] in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez la SoundFont General MIDI (paquet Debian fluid-soundfont-gm), ou indiquez une SoundFont General MIDI complète (SF2 ou SF3) avec un piano en banque 0, programme 0 dans le réglage soundfont du groupe [sound] de %1.</translation>
     </message>
     <message>
         <source>Tavix: soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix : SoundFont</translation>
     </message>
     <message>
         <source>Tavix cannot start: its soundfont cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix ne peut pas démarrer : sa SoundFont ne peut pas être jouée.</translation>
     </message>
     <message>
         <source>Tavix: MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix : port MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix ne peut pas démarrer : le port MIDI est inutilisable.</translation>
     </message>
     <message>
         <source>Check that the synthesizer or device is connected and running; tavix --list-midi-ports in a terminal lists the ports that take notes. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le synthétiseur ou l’appareil est branché et en marche ; tavix --list-midi-ports dans un terminal liste les ports qui acceptent des notes. Lancé sans --midi-port, Tavix joue sur son synthétiseur intégré.</translation>
     </message>
     <message>
         <source>Tavix: no MIDI sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix : pas de séquenceur MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix ne peut pas démarrer : le port MIDI a besoin du séquenceur ALSA, qui est absent.</translation>
     </message>
     <message>
         <source>Load it with: sudo modprobe snd-seq. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargez-le avec : sudo modprobe snd-seq. Lancé sans --midi-port, Tavix joue sur son synthétiseur intégré.</translation>
     </message>
     <message>
         <source>Tavix: no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix : pas de son</translation>
     </message>
     <message>
         <source>Tavix cannot start: no sound output could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix ne peut pas démarrer : aucune sortie son n’a pu être ouverte.</translation>
     </message>
     <message>
         <source>Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez qu’un serveur de son (PipeWire ou PulseAudio) fonctionne, ou qu’une carte son est branchée.</translation>
     </message>
     <message>
         <source>Tavix: theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix : thème</translation>
     </message>
     <message>
         <source>Tavix cannot start: it has no such theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix ne peut pas démarrer : ce thème n’existe pas.</translation>
     </message>
     <message>
         <source>Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] in %2, or remove that setting to play with the classic board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l’un de ses thèmes (%1) avec --theme, ou dans le réglage theme du groupe [board] de %2, ou supprimez ce réglage pour jouer avec le plateau classique.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>pavé num. 7</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>pavé num. 9</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page préc.</translation>
     </message>
     <message>
         <source>keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>pavé num. 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>pavé num. 3</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suiv.</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+Tab</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée du pavé num.</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence of the manual page: %1 is a line of --help, such as &quot;Show the version and exit&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher cette aide et quitter</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la version et quitter</translation>
     </message>
     <message>
         <source>play the notes with this General MIDI soundfont (SF2 or SF3)</source>
-        <translation type="unfinished"></translation>
+        <translation>jouer les notes avec cette SoundFont General MIDI (SF2 ou SF3)</translation>
     </message>
     <message>
         <source>send the notes to this ALSA sequencer port, not the built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyer les notes à ce port du séquenceur ALSA plutôt qu’au synthétiseur intégré</translation>
     </message>
     <message>
         <source>list the ALSA sequencer ports that take notes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>lister les ports du séquenceur ALSA qui acceptent des notes et quitter</translation>
     </message>
     <message>
         <source>draw the board in this theme: classic (the default), modern or high-contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>dessiner le plateau dans ce thème : classic (par défaut), modern ou high-contrast</translation>
     </message>
     <message>
         <source>list the board&apos;s themes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>lister les thèmes du plateau et quitter</translation>
     </message>
     <message>
         <source>the soundfont when --soundfont is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>la SoundFont quand --soundfont n’est pas donné</translation>
     </message>
     <message>
         <source>the board&apos;s theme when --theme is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>le thème du plateau quand --theme n’est pas donné</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages dans ~/.config/tavix/tavix.conf</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » ne prend pas de valeur</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » demande une valeur (%2)</translation>
     </message>
     <message>
         <source>--soundfont and --midi-port exclude each other: a port plays with its own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>--soundfont et --midi-port s’excluent : un port joue avec ses propres sons</translation>
     </message>
     <message>
         <source>Usage: tavix [OPTION]...</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tavix [OPTION]...</translation>
     </message>
     <message>
         <source>A memory game of four lit pads: the board plays a sequence of notes that grows every round; repeat it with the mouse or the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de mémoire à quatre pavés lumineux : le plateau joue une suite de notes qui s’allonge à chaque manche ; répétez-la à la souris ou au clavier.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :</translation>
     </message>
     <message>
         <source>Report bugs at &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalez les bogues sur &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>cannot write to the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire sur la sortie standard</translation>
     </message>
     <message>
         <source>the red pad, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>le pavé rouge, en haut à gauche</translation>
     </message>
     <message>
         <source>the blue pad, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>le pavé bleu, en haut à droite</translation>
     </message>
     <message>
         <source>the green pad, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>le pavé vert, en bas à gauche</translation>
     </message>
     <message>
         <source>the yellow pad, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>le pavé jaune, en bas à droite</translation>
     </message>
     <message>
         <source>Start: a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Start : une nouvelle partie</translation>
     </message>
     <message>
         <source>Level: the next level, 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Level : le niveau suivant, de 1 à 9</translation>
     </message>
     <message>
         <source>Power: close the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Power : fermer le plateau</translation>
     </message>
     <message>
         <source>the address at the bottom: write a mail</source>
-        <translation type="unfinished"></translation>
+        <translation>l’adresse en bas : écrire un courriel</translation>
     </message>
     <message>
         <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer le focus vers l’élément suivant : les pavés, Start, Level, Power, l’adresse</translation>
     </message>
     <message>
         <source>move the focus to the control before</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer le focus vers l’élément précédent</translation>
     </message>
     <message>
         <source>press the control that has the focus (Start while none has it)</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyer sur l’élément qui a le focus (Start tant qu’aucun ne l’a)</translation>
     </message>
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q, W, A et S désignent les touches placées là sur un clavier américain, quelle que soit la disposition : A, Z, Q et S sur un clavier français, l’apostrophe, la virgule, A et O en Dvorak.</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de thème « %1 », choisi par le réglage theme de %2 (tavix --list-themes les liste)</translation>
     </message>
     <message>
         <source>there is no theme &apos;%1&apos; (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de thème « %1 » (tavix --list-themes les liste)</translation>
     </message>
     <message>
         <source>chrome frame, chequered pads and jewel buttons (the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre chromé, pavés en damier et boutons-joyaux (par défaut)</translation>
     </message>
     <message>
         <source>flat dark board with soft light: the lit pad glows</source>
-        <translation type="unfinished"></translation>
+        <translation>plateau sombre et plat à la lumière douce : le pavé allumé rayonne</translation>
     </message>
     <message>
         <source>black and white frame; each pad its own lightness and pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre noir et blanc ; chaque pavé a sa propre clarté et son motif</translation>
     </message>
 </context>
 </TS>

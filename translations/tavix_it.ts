@@ -6,70 +6,70 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>Joins the last two names of a list of keys: &quot;Escape or Ctrl+Q&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>A memory game. Repeat the notes the board plays. %1 starts a game; %2 and %3 move the focus and %4 presses what has it; %5 closes the board. Each control tells its own keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gioco di memoria. Ripeti le note che suona la plancia. %1 avvia una partita; %2 e %3 spostano il focus e %4 preme ciò che lo ha; %5 chiude la plancia. Ogni controllo indica i propri tasti.</translation>
     </message>
     <message numerus="yes">
         <source>top left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in alto a sinistra; tasto %1</numerusform>
+            <numerusform>in alto a sinistra; tasti %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>top right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in alto a destra; tasto %1</numerusform>
+            <numerusform>in alto a destra; tasti %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in basso a sinistra; tasto %1</numerusform>
+            <numerusform>in basso a sinistra; tasti %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in basso a destra; tasto %1</numerusform>
+            <numerusform>in basso a destra; tasti %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>begins a new game; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>inizia una nuova partita; tasto %1</numerusform>
+            <numerusform>inizia una nuova partita; tasti %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>steps the level from 1 to 9; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cambia il livello da 1 a 9; tasto %1</numerusform>
+            <numerusform>cambia il livello da 1 a 9; tasti %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>il livello</translation>
     </message>
     <message numerus="yes">
         <source>closes the board; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>chiude la plancia; tasto %1</numerusform>
+            <numerusform>chiude la plancia; tasti %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>writes a mail to this address; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>scrive una mail a questo indirizzo; tasto %1</numerusform>
+            <numerusform>scrive una mail a questo indirizzo; tasti %1</numerusform>
         </translation>
     </message>
 </context>
@@ -78,304 +78,312 @@
     <message>
         <source>%1.</source>
         <extracomment>The end of a sentence: %1 is a reason such as &quot;There is no theme &apos;plaid&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Change the soundfont setting in %1 to a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or remove it to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia l’impostazione soundfont in %1 con una SoundFont General MIDI completa (SF2 o SF3) con un pianoforte al banco 0, programma 0, oppure rimuovila per suonare con la SoundFont di sistema.</translation>
     </message>
     <message>
         <source>Start Tavix with a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or without --soundfont to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Tavix con una SoundFont General MIDI completa (SF2 o SF3) con un pianoforte al banco 0, programma 0, oppure senza --soundfont per suonare con la SoundFont di sistema.</translation>
     </message>
     <message>
         <source>Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0 in the soundfont setting of the group [sound] in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa la SoundFont General MIDI (pacchetto Debian fluid-soundfont-gm), oppure indica una SoundFont General MIDI completa (SF2 o SF3) con un pianoforte al banco 0, programma 0 nell’impostazione soundfont del gruppo [sound] in %1.</translation>
     </message>
     <message>
         <source>Tavix: soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: SoundFont</translation>
     </message>
     <message>
         <source>Tavix cannot start: its soundfont cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix non può avviarsi: la sua SoundFont non si può suonare.</translation>
     </message>
     <message>
         <source>Tavix: MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: porta MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix non può avviarsi: la porta MIDI non si può usare.</translation>
     </message>
     <message>
         <source>Check that the synthesizer or device is connected and running; tavix --list-midi-ports in a terminal lists the ports that take notes. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla che il sintetizzatore o il dispositivo sia collegato e in funzione; tavix --list-midi-ports in un terminale elenca le porte che accettano note. Avviato senza --midi-port, Tavix suona con il suo sintetizzatore integrato.</translation>
     </message>
     <message>
         <source>Tavix: no MIDI sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: nessun sequencer MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix non può avviarsi: la porta MIDI richiede il sequencer ALSA, che manca.</translation>
     </message>
     <message>
         <source>Load it with: sudo modprobe snd-seq. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricalo con: sudo modprobe snd-seq. Avviato senza --midi-port, Tavix suona con il suo sintetizzatore integrato.</translation>
     </message>
     <message>
         <source>Tavix: no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: nessun suono</translation>
     </message>
     <message>
         <source>Tavix cannot start: no sound output could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix non può avviarsi: non si è potuta aprire nessuna uscita audio.</translation>
     </message>
     <message>
         <source>Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla che un server audio (PipeWire o PulseAudio) sia in funzione, o che una scheda audio sia collegata.</translation>
     </message>
     <message>
         <source>Tavix: theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: tema</translation>
     </message>
     <message>
         <source>Tavix cannot start: it has no such theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix non può avviarsi: non ha questo tema.</translation>
     </message>
     <message>
         <source>Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] in %2, or remove that setting to play with the classic board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli uno dei suoi temi (%1) con --theme, o nell’impostazione theme del gruppo [board] in %2, oppure rimuovi quell’impostazione per giocare con la plancia classica.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>tastierino 7</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>tastierino 9</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag su</translation>
     </message>
     <message>
         <source>keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>tastierino 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>tastierino 3</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag giù</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Maiusc+Tab</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del tastierino</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence of the manual page: %1 is a line of --help, such as &quot;Show the version and exit&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra questo aiuto ed esce</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra la versione ed esce</translation>
     </message>
     <message>
         <source>play the notes with this General MIDI soundfont (SF2 or SF3)</source>
-        <translation type="unfinished"></translation>
+        <translation>suona le note con questa SoundFont General MIDI (SF2 o SF3)</translation>
     </message>
     <message>
         <source>send the notes to this ALSA sequencer port, not the built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>invia le note a questa porta del sequencer ALSA, non al sintetizzatore integrato</translation>
     </message>
     <message>
         <source>list the ALSA sequencer ports that take notes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>elenca le porte del sequencer ALSA che accettano note ed esce</translation>
     </message>
     <message>
         <source>draw the board in this theme: classic (the default), modern or high-contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>disegna la plancia con questo tema: classic (predefinito), modern o high-contrast</translation>
     </message>
     <message>
         <source>list the board&apos;s themes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>elenca i temi della plancia ed esce</translation>
     </message>
     <message>
         <source>the soundfont when --soundfont is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>la SoundFont quando --soundfont non è indicato</translation>
     </message>
     <message>
         <source>the board&apos;s theme when --theme is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>il tema della plancia quando --theme non è indicato</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni in ~/.config/tavix/tavix.conf</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso «%1»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» non accetta valori</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» richiede un valore (%2)</translation>
     </message>
     <message>
         <source>--soundfont and --midi-port exclude each other: a port plays with its own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>--soundfont e --midi-port si escludono a vicenda: una porta suona con i propri suoni</translation>
     </message>
     <message>
         <source>Usage: tavix [OPTION]...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tavix [OPZIONE]...</translation>
     </message>
     <message>
         <source>A memory game of four lit pads: the board plays a sequence of notes that grows every round; repeat it with the mouse or the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gioco di memoria con quattro quadranti luminosi: la plancia suona una sequenza di note che cresce a ogni turno; ripetila con il mouse o con i tasti.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Report bugs at &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala i bug su &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>cannot write to the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output</translation>
     </message>
     <message>
         <source>the red pad, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>il quadrante rosso, in alto a sinistra</translation>
     </message>
     <message>
         <source>the blue pad, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>il quadrante blu, in alto a destra</translation>
     </message>
     <message>
         <source>the green pad, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>il quadrante verde, in basso a sinistra</translation>
     </message>
     <message>
         <source>the yellow pad, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>il quadrante giallo, in basso a destra</translation>
     </message>
     <message>
         <source>Start: a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: una nuova partita</translation>
     </message>
     <message>
         <source>Level: the next level, 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Level: il livello successivo, da 1 a 9</translation>
     </message>
     <message>
         <source>Power: close the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Power: chiude la plancia</translation>
     </message>
     <message>
         <source>the address at the bottom: write a mail</source>
-        <translation type="unfinished"></translation>
+        <translation>l’indirizzo in basso: scrive una mail</translation>
     </message>
     <message>
         <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta il focus sul controllo successivo: i quadranti, Start, Level, Power, l’indirizzo</translation>
     </message>
     <message>
         <source>move the focus to the control before</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta il focus sul controllo precedente</translation>
     </message>
     <message>
         <source>press the control that has the focus (Start while none has it)</source>
-        <translation type="unfinished"></translation>
+        <translation>preme il controllo che ha il focus (Start se nessuno lo ha)</translation>
     </message>
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q, W, A e S indicano i tasti in quelle posizioni su una tastiera statunitense, qualunque sia la disposizione: A, Z, Q e S su una francese, l’apostrofo, la virgola, A e O su Dvorak.</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste il tema «%1», scelto dall’impostazione theme in %2 (tavix --list-themes li elenca)</translation>
     </message>
     <message>
         <source>there is no theme &apos;%1&apos; (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste il tema «%1» (tavix --list-themes li elenca)</translation>
     </message>
     <message>
         <source>chrome frame, chequered pads and jewel buttons (the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>cornice cromata, quadranti a scacchi e pulsanti a gioiello (predefinito)</translation>
     </message>
     <message>
         <source>flat dark board with soft light: the lit pad glows</source>
-        <translation type="unfinished"></translation>
+        <translation>plancia scura e piatta a luce morbida: il quadrante acceso risplende</translation>
     </message>
     <message>
         <source>black and white frame; each pad its own lightness and pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>cornice bianca e nera; ogni quadrante con la propria luminosità e il proprio motivo</translation>
     </message>
 </context>
 </TS>

@@ -6,70 +6,70 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>Joins the last two names of a list of keys: &quot;Escape or Ctrl+Q&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>A memory game. Repeat the notes the board plays. %1 starts a game; %2 and %3 move the focus and %4 presses what has it; %5 closes the board. Each control tells its own keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo de memória. Repita as notas que o tabuleiro toca. %1 começa uma partida; %2 e %3 movem o foco e %4 pressiona o que o tem; %5 fecha o tabuleiro. Cada controle informa as próprias teclas.</translation>
     </message>
     <message numerus="yes">
         <source>top left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em cima à esquerda; tecla %1</numerusform>
+            <numerusform>em cima à esquerda; teclas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>top right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em cima à direita; tecla %1</numerusform>
+            <numerusform>em cima à direita; teclas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>embaixo à esquerda; tecla %1</numerusform>
+            <numerusform>embaixo à esquerda; teclas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>embaixo à direita; tecla %1</numerusform>
+            <numerusform>embaixo à direita; teclas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>begins a new game; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>começa uma nova partida; tecla %1</numerusform>
+            <numerusform>começa uma nova partida; teclas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>steps the level from 1 to 9; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>muda o nível de 1 a 9; tecla %1</numerusform>
+            <numerusform>muda o nível de 1 a 9; teclas %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>o nível</translation>
     </message>
     <message numerus="yes">
         <source>closes the board; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>fecha o tabuleiro; tecla %1</numerusform>
+            <numerusform>fecha o tabuleiro; teclas %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>writes a mail to this address; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>escreve um e-mail para este endereço; tecla %1</numerusform>
+            <numerusform>escreve um e-mail para este endereço; teclas %1</numerusform>
         </translation>
     </message>
 </context>
@@ -78,304 +78,312 @@
     <message>
         <source>%1.</source>
         <extracomment>The end of a sentence: %1 is a reason such as &quot;There is no theme &apos;plaid&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Change the soundfont setting in %1 to a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or remove it to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mude a configuração soundfont em %1 para uma SoundFont General MIDI completa (SF2 ou SF3) com um piano no banco 0, programa 0, ou remova-a para jogar com a SoundFont do sistema.</translation>
     </message>
     <message>
         <source>Start Tavix with a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or without --soundfont to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie o Tavix com uma SoundFont General MIDI completa (SF2 ou SF3) com um piano no banco 0, programa 0, ou sem --soundfont para jogar com a SoundFont do sistema.</translation>
     </message>
     <message>
         <source>Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0 in the soundfont setting of the group [sound] in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale a SoundFont General MIDI (pacote Debian fluid-soundfont-gm) ou indique uma SoundFont General MIDI completa (SF2 ou SF3) com um piano no banco 0, programa 0 na configuração soundfont do grupo [sound] em %1.</translation>
     </message>
     <message>
         <source>Tavix: soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: SoundFont</translation>
     </message>
     <message>
         <source>Tavix cannot start: its soundfont cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tavix não pode iniciar: a SoundFont dele não pode ser tocada.</translation>
     </message>
     <message>
         <source>Tavix: MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: porta MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tavix não pode iniciar: a porta MIDI não pode ser usada.</translation>
     </message>
     <message>
         <source>Check that the synthesizer or device is connected and running; tavix --list-midi-ports in a terminal lists the ports that take notes. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se o sintetizador ou o dispositivo está conectado e funcionando; tavix --list-midi-ports em um terminal lista as portas que aceitam notas. Iniciado sem --midi-port, o Tavix toca no sintetizador embutido.</translation>
     </message>
     <message>
         <source>Tavix: no MIDI sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: sem sequenciador MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tavix não pode iniciar: a porta MIDI precisa do sequenciador ALSA, que está faltando.</translation>
     </message>
     <message>
         <source>Load it with: sudo modprobe snd-seq. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregue-o com: sudo modprobe snd-seq. Iniciado sem --midi-port, o Tavix toca no sintetizador embutido.</translation>
     </message>
     <message>
         <source>Tavix: no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: sem som</translation>
     </message>
     <message>
         <source>Tavix cannot start: no sound output could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tavix não pode iniciar: nenhuma saída de som pôde ser aberta.</translation>
     </message>
     <message>
         <source>Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se há um servidor de som (PipeWire ou PulseAudio) em execução ou uma placa de som conectada.</translation>
     </message>
     <message>
         <source>Tavix: theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: tema</translation>
     </message>
     <message>
         <source>Tavix cannot start: it has no such theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tavix não pode iniciar: ele não tem esse tema.</translation>
     </message>
     <message>
         <source>Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] in %2, or remove that setting to play with the classic board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um dos temas (%1) com --theme, ou na configuração theme do grupo [board] em %2, ou remova essa configuração para jogar com o tabuleiro clássico.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>teclado numérico 7</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>teclado numérico 9</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>teclado numérico 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>teclado numérico 3</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Tab</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter do teclado numérico</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence of the manual page: %1 is a line of --help, such as &quot;Show the version and exit&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra esta ajuda e sai</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>mostra a versão e sai</translation>
     </message>
     <message>
         <source>play the notes with this General MIDI soundfont (SF2 or SF3)</source>
-        <translation type="unfinished"></translation>
+        <translation>toca as notas com esta SoundFont General MIDI (SF2 ou SF3)</translation>
     </message>
     <message>
         <source>send the notes to this ALSA sequencer port, not the built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>envia as notas para esta porta do sequenciador ALSA, não para o sintetizador embutido</translation>
     </message>
     <message>
         <source>list the ALSA sequencer ports that take notes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>lista as portas do sequenciador ALSA que aceitam notas e sai</translation>
     </message>
     <message>
         <source>draw the board in this theme: classic (the default), modern or high-contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>desenha o tabuleiro neste tema: classic (o padrão), modern ou high-contrast</translation>
     </message>
     <message>
         <source>list the board&apos;s themes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>lista os temas do tabuleiro e sai</translation>
     </message>
     <message>
         <source>the soundfont when --soundfont is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>a SoundFont quando --soundfont não é informado</translation>
     </message>
     <message>
         <source>the board&apos;s theme when --theme is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>o tema do tabuleiro quando --theme não é informado</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações em ~/.config/tavix/tavix.conf</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” não aceita valor</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” precisa de um valor (%2)</translation>
     </message>
     <message>
         <source>--soundfont and --midi-port exclude each other: a port plays with its own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>--soundfont e --midi-port se excluem: uma porta toca com os próprios sons</translation>
     </message>
     <message>
         <source>Usage: tavix [OPTION]...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tavix [OPÇÃO]...</translation>
     </message>
     <message>
         <source>A memory game of four lit pads: the board plays a sequence of notes that grows every round; repeat it with the mouse or the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo de memória com quatro quadrantes luminosos: o tabuleiro toca uma sequência de notas que cresce a cada rodada; repita-a com o mouse ou com as teclas.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Report bugs at &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relate erros em &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>cannot write to the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever na saída padrão</translation>
     </message>
     <message>
         <source>the red pad, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>o quadrante vermelho, em cima à esquerda</translation>
     </message>
     <message>
         <source>the blue pad, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>o quadrante azul, em cima à direita</translation>
     </message>
     <message>
         <source>the green pad, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>o quadrante verde, embaixo à esquerda</translation>
     </message>
     <message>
         <source>the yellow pad, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>o quadrante amarelo, embaixo à direita</translation>
     </message>
     <message>
         <source>Start: a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: uma nova partida</translation>
     </message>
     <message>
         <source>Level: the next level, 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Level: o próximo nível, de 1 a 9</translation>
     </message>
     <message>
         <source>Power: close the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Power: fecha o tabuleiro</translation>
     </message>
     <message>
         <source>the address at the bottom: write a mail</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço embaixo: escreve um e-mail</translation>
     </message>
     <message>
         <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation type="unfinished"></translation>
+        <translation>move o foco para o próximo controle: os quadrantes, Start, Level, Power, o endereço</translation>
     </message>
     <message>
         <source>move the focus to the control before</source>
-        <translation type="unfinished"></translation>
+        <translation>move o foco para o controle anterior</translation>
     </message>
     <message>
         <source>press the control that has the focus (Start while none has it)</source>
-        <translation type="unfinished"></translation>
+        <translation>pressiona o controle que tem o foco (Start enquanto nenhum o tem)</translation>
     </message>
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q, W, A e S indicam as teclas nessas posições de um teclado americano, seja qual for o layout: A, Z, Q e S num teclado francês, o apóstrofo, a vírgula, A e O no Dvorak.</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>não há nenhum tema “%1”, escolhido pela configuração theme em %2 (tavix --list-themes lista os temas)</translation>
     </message>
     <message>
         <source>there is no theme &apos;%1&apos; (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>não há nenhum tema “%1” (tavix --list-themes lista os temas)</translation>
     </message>
     <message>
         <source>chrome frame, chequered pads and jewel buttons (the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>moldura cromada, quadrantes xadrez e botões de joia (o padrão)</translation>
     </message>
     <message>
         <source>flat dark board with soft light: the lit pad glows</source>
-        <translation type="unfinished"></translation>
+        <translation>tabuleiro escuro e plano com luz suave: o quadrante aceso brilha</translation>
     </message>
     <message>
         <source>black and white frame; each pad its own lightness and pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>moldura preta e branca; cada quadrante com luminosidade e padrão próprios</translation>
     </message>
 </context>
 </TS>

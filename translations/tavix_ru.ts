@@ -6,78 +6,78 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>Joins the last two names of a list of keys: &quot;Escape or Ctrl+Q&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2</translation>
     </message>
     <message>
         <source>A memory game. Repeat the notes the board plays. %1 starts a game; %2 and %3 move the focus and %4 presses what has it; %5 closes the board. Each control tells its own keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра на память. Повторяйте ноты, которые играет доска. %1 начинает игру; %2 и %3 перемещают фокус, а %4 нажимает то, что в фокусе; %5 закрывает доску. Каждый элемент называет свои клавиши.</translation>
     </message>
     <message numerus="yes">
         <source>top left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>вверху слева; клавиша %1</numerusform>
+            <numerusform>вверху слева; клавиши %1</numerusform>
+            <numerusform>вверху слева; клавиши %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>top right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>вверху справа; клавиша %1</numerusform>
+            <numerusform>вверху справа; клавиши %1</numerusform>
+            <numerusform>вверху справа; клавиши %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>внизу слева; клавиша %1</numerusform>
+            <numerusform>внизу слева; клавиши %1</numerusform>
+            <numerusform>внизу слева; клавиши %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>внизу справа; клавиша %1</numerusform>
+            <numerusform>внизу справа; клавиши %1</numerusform>
+            <numerusform>внизу справа; клавиши %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>begins a new game; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>начинает новую игру; клавиша %1</numerusform>
+            <numerusform>начинает новую игру; клавиши %1</numerusform>
+            <numerusform>начинает новую игру; клавиши %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>steps the level from 1 to 9; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>переключает уровень от 1 до 9; клавиша %1</numerusform>
+            <numerusform>переключает уровень от 1 до 9; клавиши %1</numerusform>
+            <numerusform>переключает уровень от 1 до 9; клавиши %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>уровень</translation>
     </message>
     <message numerus="yes">
         <source>closes the board; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>закрывает доску; клавиша %1</numerusform>
+            <numerusform>закрывает доску; клавиши %1</numerusform>
+            <numerusform>закрывает доску; клавиши %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>writes a mail to this address; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пишет письмо на этот адрес; клавиша %1</numerusform>
+            <numerusform>пишет письмо на этот адрес; клавиши %1</numerusform>
+            <numerusform>пишет письмо на этот адрес; клавиши %1</numerusform>
         </translation>
     </message>
 </context>
@@ -86,304 +86,312 @@
     <message>
         <source>%1.</source>
         <extracomment>The end of a sentence: %1 is a reason such as &quot;There is no theme &apos;plaid&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Change the soundfont setting in %1 to a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or remove it to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите в настройке soundfont в %1 полный SoundFont General MIDI (SF2 или SF3) с фортепиано в банке 0, программе 0 или удалите её, чтобы играть с системным SoundFont.</translation>
     </message>
     <message>
         <source>Start Tavix with a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or without --soundfont to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустите Tavix с полным SoundFont General MIDI (SF2 или SF3) с фортепиано в банке 0, программе 0 или без --soundfont, чтобы играть с системным SoundFont.</translation>
     </message>
     <message>
         <source>Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0 in the soundfont setting of the group [sound] in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установите SoundFont General MIDI (пакет Debian fluid-soundfont-gm) или укажите полный SoundFont General MIDI (SF2 или SF3) с фортепиано в банке 0, программе 0 в настройке soundfont группы [sound] в %1.</translation>
     </message>
     <message>
         <source>Tavix: soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: SoundFont</translation>
     </message>
     <message>
         <source>Tavix cannot start: its soundfont cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix не может запуститься: его SoundFont не воспроизводится.</translation>
     </message>
     <message>
         <source>Tavix: MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: порт MIDI</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix не может запуститься: порт MIDI недоступен.</translation>
     </message>
     <message>
         <source>Check that the synthesizer or device is connected and running; tavix --list-midi-ports in a terminal lists the ports that take notes. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что синтезатор или устройство подключено и работает; tavix --list-midi-ports в терминале выводит порты, которые принимают ноты. Без --midi-port Tavix играет на встроенном синтезаторе.</translation>
     </message>
     <message>
         <source>Tavix: no MIDI sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: нет MIDI-секвенсора</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix не может запуститься: порту MIDI нужен секвенсор ALSA, а его нет.</translation>
     </message>
     <message>
         <source>Load it with: sudo modprobe snd-seq. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузите его командой: sudo modprobe snd-seq. Без --midi-port Tavix играет на встроенном синтезаторе.</translation>
     </message>
     <message>
         <source>Tavix: no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: нет звука</translation>
     </message>
     <message>
         <source>Tavix cannot start: no sound output could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix не может запуститься: не удалось открыть ни один звуковой выход.</translation>
     </message>
     <message>
         <source>Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что звуковой сервер (PipeWire или PulseAudio) запущен или что звуковая карта подключена.</translation>
     </message>
     <message>
         <source>Tavix: theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix: тема</translation>
     </message>
     <message>
         <source>Tavix cannot start: it has no such theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix не может запуститься: такой темы нет.</translation>
     </message>
     <message>
         <source>Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] in %2, or remove that setting to play with the classic board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите одну из его тем (%1) параметром --theme или в настройке theme группы [board] в %2 либо удалите эту настройку, чтобы играть на классической доске.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>цифровая 7</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>цифровая 9</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>цифровая 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>цифровая 3</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Tab</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>цифровой Enter</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence of the manual page: %1 is a line of --help, such as &quot;Show the version and exit&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>показать эту справку и выйти</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>показать версию и выйти</translation>
     </message>
     <message>
         <source>play the notes with this General MIDI soundfont (SF2 or SF3)</source>
-        <translation type="unfinished"></translation>
+        <translation>играть ноты с этим SoundFont General MIDI (SF2 или SF3)</translation>
     </message>
     <message>
         <source>send the notes to this ALSA sequencer port, not the built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>отправлять ноты в этот порт секвенсора ALSA, а не во встроенный синтезатор</translation>
     </message>
     <message>
         <source>list the ALSA sequencer ports that take notes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести порты секвенсора ALSA, которые принимают ноты, и выйти</translation>
     </message>
     <message>
         <source>draw the board in this theme: classic (the default), modern or high-contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>рисовать доску в этой теме: classic (по умолчанию), modern или high-contrast</translation>
     </message>
     <message>
         <source>list the board&apos;s themes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>вывести темы доски и выйти</translation>
     </message>
     <message>
         <source>the soundfont when --soundfont is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont, когда --soundfont не указан</translation>
     </message>
     <message>
         <source>the board&apos;s theme when --theme is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>тема доски, когда --theme не указан</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки в ~/.config/tavix/tavix.conf</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный аргумент «%1»</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр «%1» не принимает значения</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>параметру «%1» нужно значение (%2)</translation>
     </message>
     <message>
         <source>--soundfont and --midi-port exclude each other: a port plays with its own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>--soundfont и --midi-port исключают друг друга: порт играет своими звуками</translation>
     </message>
     <message>
         <source>Usage: tavix [OPTION]...</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tavix [ПАРАМЕТР]...</translation>
     </message>
     <message>
         <source>A memory game of four lit pads: the board plays a sequence of notes that grows every round; repeat it with the mouse or the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра на память с четырьмя светящимися полями: доска играет последовательность нот, которая растёт с каждым раундом; повторяйте её мышью или клавишами.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры:</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Report bugs at &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Об ошибках сообщайте на &lt;%1&gt;.</translation>
     </message>
     <message>
         <source>cannot write to the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся писать в стандартный вывод</translation>
     </message>
     <message>
         <source>the red pad, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>красное поле, вверху слева</translation>
     </message>
     <message>
         <source>the blue pad, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>синее поле, вверху справа</translation>
     </message>
     <message>
         <source>the green pad, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёное поле, внизу слева</translation>
     </message>
     <message>
         <source>the yellow pad, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>жёлтое поле, внизу справа</translation>
     </message>
     <message>
         <source>Start: a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Start: новая игра</translation>
     </message>
     <message>
         <source>Level: the next level, 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Level: следующий уровень, от 1 до 9</translation>
     </message>
     <message>
         <source>Power: close the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Power: закрыть доску</translation>
     </message>
     <message>
         <source>the address at the bottom: write a mail</source>
-        <translation type="unfinished"></translation>
+        <translation>адрес внизу: написать письмо</translation>
     </message>
     <message>
         <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation type="unfinished"></translation>
+        <translation>перевести фокус на следующий элемент: поля, Start, Level, Power, адрес</translation>
     </message>
     <message>
         <source>move the focus to the control before</source>
-        <translation type="unfinished"></translation>
+        <translation>перевести фокус на предыдущий элемент</translation>
     </message>
     <message>
         <source>press the control that has the focus (Start while none has it)</source>
-        <translation type="unfinished"></translation>
+        <translation>нажать элемент в фокусе (Start, пока фокуса нет ни у одного)</translation>
     </message>
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q, W, A и S — это клавиши на этих местах американской клавиатуры, какой бы ни была раскладка: A, Z, Q и S на французской, апостроф, запятая, A и O в Дворак.</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>темы «%1» нет, она выбрана настройкой theme в %2 (tavix --list-themes выводит темы)</translation>
     </message>
     <message>
         <source>there is no theme &apos;%1&apos; (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>темы «%1» нет (tavix --list-themes выводит темы)</translation>
     </message>
     <message>
         <source>chrome frame, chequered pads and jewel buttons (the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>хромированная рамка, клетчатые поля и кнопки-самоцветы (по умолчанию)</translation>
     </message>
     <message>
         <source>flat dark board with soft light: the lit pad glows</source>
-        <translation type="unfinished"></translation>
+        <translation>плоская тёмная доска с мягким светом: горящее поле светится</translation>
     </message>
     <message>
         <source>black and white frame; each pad its own lightness and pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>чёрно-белая рамка; у каждого поля своя яркость и свой узор</translation>
     </message>
 </context>
 </TS>

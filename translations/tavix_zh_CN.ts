@@ -6,62 +6,62 @@
     <message>
         <source>%1 or %2</source>
         <extracomment>Joins the last two names of a list of keys: &quot;Escape or Ctrl+Q&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 或 %2</translation>
     </message>
     <message>
         <source>A memory game. Repeat the notes the board plays. %1 starts a game; %2 and %3 move the focus and %4 presses what has it; %5 closes the board. Each control tells its own keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个记忆游戏。重复游戏板奏出的音符。%1 开始游戏；%2 和 %3 移动焦点，%4 按下有焦点的控件；%5 关闭游戏板。每个控件都会说明自己的按键。</translation>
     </message>
     <message numerus="yes">
         <source>top left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>左上；按键 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>top right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>右上；按键 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom left; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>左下；按键 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>bottom right; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>右下；按键 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>begins a new game; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>开始新游戏；按键 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>steps the level from 1 to 9; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>在 1 到 9 之间切换级别；按键 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>级别</translation>
     </message>
     <message numerus="yes">
         <source>closes the board; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>关闭游戏板；按键 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>writes a mail to this address; keys %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>给这个地址写邮件；按键 %1</numerusform>
         </translation>
     </message>
 </context>
@@ -70,304 +70,312 @@
     <message>
         <source>%1.</source>
         <extracomment>The end of a sentence: %1 is a reason such as &quot;There is no theme &apos;plaid&apos;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>Change the soundfont setting in %1 to a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or remove it to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>请把 %1 中的 soundfont 设置改为一个完整的 General MIDI 音色库（SF2 或 SF3），其中库 0、程序 0 为钢琴；或删除该设置，使用系统的音色库。</translation>
     </message>
     <message>
         <source>Start Tavix with a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0, or without --soundfont to play with the system&apos;s soundfont.</source>
-        <translation type="unfinished"></translation>
+        <translation>请用一个完整的 General MIDI 音色库（SF2 或 SF3，库 0、程序 0 为钢琴）启动 Tavix，或不带 --soundfont 启动，使用系统的音色库。</translation>
     </message>
     <message>
         <source>Install the General MIDI soundfont (Debian package fluid-soundfont-gm), or name a whole General MIDI soundfont (SF2 or SF3) with a piano at bank 0, program 0 in the soundfont setting of the group [sound] in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请安装 General MIDI 音色库（Debian 软件包 fluid-soundfont-gm），或在 %1 的 [sound] 组的 soundfont 设置中指定一个完整的 General MIDI 音色库（SF2 或 SF3，库 0、程序 0 为钢琴）。</translation>
     </message>
     <message>
         <source>Tavix: soundfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix：音色库</translation>
     </message>
     <message>
         <source>Tavix cannot start: its soundfont cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix 无法启动：无法播放它的音色库。</translation>
     </message>
     <message>
         <source>Tavix: MIDI port</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix：MIDI 端口</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix 无法启动：无法使用该 MIDI 端口。</translation>
     </message>
     <message>
         <source>Check that the synthesizer or device is connected and running; tavix --list-midi-ports in a terminal lists the ports that take notes. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查合成器或设备是否已连接并在运行；在终端中运行 tavix --list-midi-ports 可列出接收音符的端口。不带 --midi-port 启动时，Tavix 使用内置合成器演奏。</translation>
     </message>
     <message>
         <source>Tavix: no MIDI sequencer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix：没有 MIDI 音序器</translation>
     </message>
     <message>
         <source>Tavix cannot start: the MIDI port needs the ALSA sequencer, which is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix 无法启动：该 MIDI 端口需要 ALSA 音序器，但它不存在。</translation>
     </message>
     <message>
         <source>Load it with: sudo modprobe snd-seq. Started without --midi-port, Tavix plays on its built-in synthesizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>请用以下命令加载：sudo modprobe snd-seq。不带 --midi-port 启动时，Tavix 使用内置合成器演奏。</translation>
     </message>
     <message>
         <source>Tavix: no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix：没有声音</translation>
     </message>
     <message>
         <source>Tavix cannot start: no sound output could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix 无法启动：无法打开任何声音输出。</translation>
     </message>
     <message>
         <source>Check that a sound server (PipeWire or PulseAudio) is running, or that a sound card is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查声音服务器（PipeWire 或 PulseAudio）是否在运行，或声卡是否已连接。</translation>
     </message>
     <message>
         <source>Tavix: theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix：主题</translation>
     </message>
     <message>
         <source>Tavix cannot start: it has no such theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavix 无法启动：没有这个主题。</translation>
     </message>
     <message>
         <source>Choose one of its themes (%1) with --theme, or in the setting theme of the group [board] in %2, or remove that setting to play with the classic board.</source>
-        <translation type="unfinished"></translation>
+        <translation>请用 --theme 选择它的一个主题（%1），或在 %2 的 [board] 组的 theme 设置中选择，或删除该设置以使用经典游戏板。</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>keypad 7</source>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 7</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>keypad 9</source>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 9</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>keypad 1</source>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>keypad 3</source>
-        <translation type="unfinished"></translation>
+        <translation>小键盘 3</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>空格</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Shift+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Tab</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>回车</translation>
     </message>
     <message>
         <source>keypad Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>小键盘回车</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of a sentence of the manual page: %1 is a line of --help, such as &quot;Show the version and exit&quot;.</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>显示此帮助并退出</translation>
     </message>
     <message>
         <source>show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>显示版本并退出</translation>
     </message>
     <message>
         <source>play the notes with this General MIDI soundfont (SF2 or SF3)</source>
-        <translation type="unfinished"></translation>
+        <translation>用这个 General MIDI 音色库（SF2 或 SF3）演奏音符</translation>
     </message>
     <message>
         <source>send the notes to this ALSA sequencer port, not the built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>把音符发送到这个 ALSA 音序器端口，而不是内置合成器</translation>
     </message>
     <message>
         <source>list the ALSA sequencer ports that take notes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>列出接收音符的 ALSA 音序器端口并退出</translation>
     </message>
     <message>
         <source>draw the board in this theme: classic (the default), modern or high-contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>用这个主题绘制游戏板：classic（默认）、modern 或 high-contrast</translation>
     </message>
     <message>
         <source>list the board&apos;s themes and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>列出游戏板的主题并退出</translation>
     </message>
     <message>
         <source>the soundfont when --soundfont is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>未给出 --soundfont 时使用的音色库</translation>
     </message>
     <message>
         <source>the board&apos;s theme when --theme is not given</source>
-        <translation type="unfinished"></translation>
+        <translation>未给出 --theme 时游戏板的主题</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation type="unfinished"></translation>
+        <translation>~/.config/tavix/tavix.conf 中的设置</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数“%1”</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项“%1”不接受值</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>选项“%1”需要一个值（%2）</translation>
     </message>
     <message>
         <source>--soundfont and --midi-port exclude each other: a port plays with its own sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>--soundfont 和 --midi-port 不能同时使用：端口用它自己的音色演奏</translation>
     </message>
     <message>
         <source>Usage: tavix [OPTION]...</source>
-        <translation type="unfinished"></translation>
+        <translation>用法：tavix [选项]...</translation>
     </message>
     <message>
         <source>A memory game of four lit pads: the board plays a sequence of notes that grows every round; repeat it with the mouse or the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个有四个发光色块的记忆游戏：游戏板奏出一串每轮都会变长的音符；用鼠标或按键重复它。</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>选项：</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>Report bugs at &lt;%1&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在 &lt;%1&gt; 报告错误。</translation>
     </message>
     <message>
         <source>cannot write to the standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入标准输出</translation>
     </message>
     <message>
         <source>the red pad, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>红色块，左上</translation>
     </message>
     <message>
         <source>the blue pad, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色块，右上</translation>
     </message>
     <message>
         <source>the green pad, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色块，左下</translation>
     </message>
     <message>
         <source>the yellow pad, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色块，右下</translation>
     </message>
     <message>
         <source>Start: a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Start：新游戏</translation>
     </message>
     <message>
         <source>Level: the next level, 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Level：下一级别，1 到 9</translation>
     </message>
     <message>
         <source>Power: close the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Power：关闭游戏板</translation>
     </message>
     <message>
         <source>the address at the bottom: write a mail</source>
-        <translation type="unfinished"></translation>
+        <translation>底部的地址：写邮件</translation>
     </message>
     <message>
         <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation type="unfinished"></translation>
+        <translation>把焦点移到下一个控件：色块、Start、Level、Power、地址</translation>
     </message>
     <message>
         <source>move the focus to the control before</source>
-        <translation type="unfinished"></translation>
+        <translation>把焦点移到上一个控件</translation>
     </message>
     <message>
         <source>press the control that has the focus (Start while none has it)</source>
-        <translation type="unfinished"></translation>
+        <translation>按下有焦点的控件（没有控件有焦点时为 Start）</translation>
     </message>
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q、W、A 和 S 指美式键盘上这些位置的键，无论使用何种布局：在法语键盘上是 A、Z、Q 和 S，在 Dvorak 上是撇号、逗号、A 和 O。</translation>
     </message>
 </context>
 <context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有主题“%1”，它由 %2 中的 theme 设置选择（tavix --list-themes 可列出主题）</translation>
     </message>
     <message>
         <source>there is no theme &apos;%1&apos; (tavix --list-themes lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>没有主题“%1”（tavix --list-themes 可列出主题）</translation>
     </message>
     <message>
         <source>chrome frame, chequered pads and jewel buttons (the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>镀铬边框、棋盘格色块和宝石按钮（默认）</translation>
     </message>
     <message>
         <source>flat dark board with soft light: the lit pad glows</source>
-        <translation type="unfinished"></translation>
+        <translation>柔光下的扁平深色游戏板：点亮的色块会发光</translation>
     </message>
     <message>
         <source>black and white frame; each pad its own lightness and pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>黑白边框；每个色块都有自己的亮度和图案</translation>
     </message>
 </context>
 </TS>
