@@ -110,7 +110,9 @@ std::span<const HelpSection> helpSections()
 {
     static const std::array sections{
         HelpSection{QT_TRANSLATE_NOOP("Options", "Keys"), keyItems(), keys::placeNote()},
-        HelpSection{QT_TRANSLATE_NOOP("Options", "Settings in ~/.config/tavix/tavix.conf"), SettingItems},
+        HelpSection{QT_TRANSLATE_NOOP("Options", "Settings in $XDG_CONFIG_HOME/tavix/tavix.conf"), SettingItems,
+            QT_TRANSLATE_NOOP(
+                "Options", "When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.")},
     };
     return sections;
 }
@@ -139,7 +141,7 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
             return result;
         }
         if (!spec || (attached && spec->valueName.empty() && !arg.starts_with("--"))) {
-            result.error = said(QT_TRANSLATE_NOOP("Options", "unknown option '%1'"), arg);
+            result.error = said(QT_TRANSLATE_NOOP("Options", "unrecognized option '%1'"), arg);
             return result;
         }
         std::string_view value;
@@ -231,7 +233,19 @@ std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSec
     return text;
 }
 
-std::string versionText() { return "tavix " TAVIX_VERSION "\n"; }
+// As GNU tools show it: the version, the copyright and the licence.
+std::string versionText()
+{
+    return "tavix " TAVIX_VERSION "\n"
+           "Copyright (C) " TAVIX_COPYRIGHT_YEARS " The Tavix developers.\n" +
+        translate("Options",
+            "License GPLv3+: GNU GPL version 3 or later <%1>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.")
+            .arg(QStringLiteral("https://gnu.org/licenses/gpl.html"))
+            .toStdString() +
+        "\n";
+}
 
 std::optional<int> handleCommandLine(
     int argc, const char *const *argv, Options &options, std::ostream &out, std::ostream &err)
@@ -239,7 +253,9 @@ std::optional<int> handleCommandLine(
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
     const ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
-        err << "tavix: " << parsed.error << "\n" << usageText();
+        // One line on what was wrong and where to read more, as GNU tools answer.
+        err << "tavix: " << parsed.error << "\n"
+            << translate("Options", "Try 'tavix --help' for more information.").toStdString() << "\n";
         return 2;
     }
     options = parsed.options;

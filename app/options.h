@@ -59,7 +59,7 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
 // The text of --help.
 std::string usageText(
     std::span<const OptionSpec> table = optionTable(), std::span<const HelpSection> sections = helpSections());
-std::string versionText(); // "tavix 1.0.0" and a line break
+std::string versionText(); // "tavix 1.0.0", then the copyright and licence lines
 
 // A term and a text of the table (as in --help) in the player's language: an option, a setting
 // and a value's name stand as they are, a key is named in the language.
