@@ -3,6 +3,7 @@
 #include "app/settingsfile.h"
 
 #include "app/echo.h"
+#include "app/translation.h"
 
 #include <cctype>
 #include <cerrno>
@@ -10,7 +11,9 @@
 #include <fcntl.h>
 #include <ostream>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace app {
 namespace {
@@ -24,17 +27,53 @@ struct FileDescriptor {
     }
 };
 
-const char *kindOf(mode_t mode)
+using Problem = SmallFile::Problem;
+
+std::pair<Problem, const char *> kindOf(mode_t mode)
 {
-    if (S_ISDIR(mode)) return "is a folder";
-    if (S_ISFIFO(mode)) return "is a named pipe";
-    if (S_ISSOCK(mode)) return "is a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
-    return "is not a regular file";
+    if (S_ISDIR(mode)) return {Problem::Folder, "is a folder"};
+    if (S_ISFIFO(mode)) return {Problem::NamedPipe, "is a named pipe"};
+    if (S_ISSOCK(mode)) return {Problem::Socket, "is a socket"};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return {Problem::Device, "is a device"};
+    return {Problem::NotRegular, "is not a regular file"};
 }
 
-std::string tooLarge(std::size_t limit)
+void unreadable(SmallFile &file, int error)
 {
+    file.kind = Problem::Unreadable;
+    file.error = error;
+    file.problem = std::string("cannot be read (") + std::strerror(error) + ")";
+}
+
+// The line for a settings file passed over, one whole sentence of the catalogue for each reason.
+QString ignoredLine(const std::string &path, const SmallFile &read, std::size_t limit)
+{
+    const QString file = QString::fromStdString(echo(path));
+    switch (read.kind) {
+    case Problem::Unreadable:
+        return translate("Settings", "ignoring the settings file %1: it cannot be read (%2)")
+            .arg(file, QString::fromLocal8Bit(std::strerror(read.error)));
+    case Problem::Folder: return translate("Settings", "ignoring the settings file %1: it is a folder").arg(file);
+    case Problem::NamedPipe:
+        return translate("Settings", "ignoring the settings file %1: it is a named pipe").arg(file);
+    case Problem::Socket: return translate("Settings", "ignoring the settings file %1: it is a socket").arg(file);
+    case Problem::Device: return translate("Settings", "ignoring the settings file %1: it is a device").arg(file);
+    case Problem::NotRegular:
+        return translate("Settings", "ignoring the settings file %1: it is not a regular file").arg(file);
+    case Problem::TooLarge: break;
+    }
+    // The count is worked out first: lupdate loses its way at a division among translate()'s arguments.
+    const int kibibytes = int(limit / 1024);
+    if (limit % 1024)
+        return translate("Settings", "ignoring the settings file %1: it is larger than %n bytes", nullptr, int(limit))
+            .arg(file);
+    return translate("Settings", "ignoring the settings file %1: it is larger than %n KiB", nullptr, kibibytes)
+        .arg(file);
+}
+
+std::string tooLarge(SmallFile &file, std::size_t limit)
+{
+    file.kind = Problem::TooLarge;
     return "is larger than " +
         (limit % 1024 ? std::to_string(limit) + " bytes" : std::to_string(limit / 1024) + " KiB");
 }
@@ -114,21 +153,21 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
     if (descriptor.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return file;
         file.status = SmallFile::Status::Ignored;
-        file.problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        unreadable(file, errno);
         return file;
     }
     file.status = SmallFile::Status::Ignored;
     struct stat info { };
     if (::fstat(descriptor.fd, &info) != 0) {
-        file.problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+        unreadable(file, errno);
         return file;
     }
     if (!S_ISREG(info.st_mode)) {
-        file.problem = kindOf(info.st_mode);
+        std::tie(file.kind, file.problem) = kindOf(info.st_mode);
         return file;
     }
     if (info.st_size < 0 || std::size_t(info.st_size) > limit) {
-        file.problem = tooLarge(limit);
+        file.problem = tooLarge(file, limit);
         return file;
     }
     // Up to one byte past the limit, to notice a file that grew since fstat.
@@ -139,13 +178,13 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit)
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            file.problem = std::string("cannot be read (") + std::strerror(errno) + ")";
+            unreadable(file, errno);
             return file;
         }
         size += std::size_t(got);
     }
     if (size > limit) {
-        file.problem = tooLarge(limit);
+        file.problem = tooLarge(file, limit);
         return file;
     }
     text.resize(size);
@@ -180,7 +219,7 @@ Settings readSettings(const std::string &file, std::ostream &err)
     settings.file = file;
     const SmallFile read = readSmallFile(file);
     if (read.status == SmallFile::Status::Ignored)
-        err << "tavix: ignoring the settings file " << echo(file) << ": it " << read.problem << "\n";
+        err << "tavix: " << ignoredLine(file, read, settingsSizeLimit).toStdString() << "\n";
     if (read.status == SmallFile::Status::Read) {
         settings.soundFont = iniValue(read.text, "sound", "soundfont");
         settings.theme = iniValue(read.text, "board", "theme");

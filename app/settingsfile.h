@@ -22,6 +22,10 @@ struct SmallFile {
     Status status = Status::Absent;
     std::string text; // Read: the whole file
     std::string problem; // Ignored: why, in a few words ("is a named pipe")
+    // Ignored: why, for a message in the player's language; with the errno of a failed read.
+    enum class Problem { Unreadable, Folder, NamedPipe, Socket, Device, NotRegular, TooLarge };
+    Problem kind = Problem::Unreadable;
+    int error = 0;
 };
 
 // Reads `path` when it is a regular file of at most `limit` bytes. Never blocks: a FIFO, a device

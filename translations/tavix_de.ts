@@ -267,16 +267,8 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Einstellungen in ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -361,6 +353,71 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A und S stehen für die Tasten an diesen Stellen einer US-Tastatur, gleich welche Belegung: A, Z, Q und S auf einer französischen, Apostroph, Komma, A und O bei Dvorak.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Einstellungen in $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Ist XDG_CONFIG_HOME nicht gesetzt, stehen die Einstellungen in ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;%1&gt;.
+Dies ist freie Software: sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>„tavix --help“ gibt weitere Auskunft.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>die Einstellungsdatei %1 wird übergangen: sie lässt sich nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>die Einstellungsdatei %1 wird übergangen: sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>die Einstellungsdatei %1 wird übergangen: sie ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>die Einstellungsdatei %1 wird übergangen: sie ist ein Socket</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>die Einstellungsdatei %1 wird übergangen: sie ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>die Einstellungsdatei %1 wird übergangen: sie ist keine reguläre Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>die Einstellungsdatei %1 wird übergangen: sie ist größer als %n Byte</numerusform>
+            <numerusform>die Einstellungsdatei %1 wird übergangen: sie ist größer als %n Byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>die Einstellungsdatei %1 wird übergangen: sie ist größer als %n KiB</numerusform>
+            <numerusform>die Einstellungsdatei %1 wird übergangen: sie ist größer als %n KiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>

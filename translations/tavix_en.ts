@@ -60,4 +60,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>ignoring the settings file %1: it is larger than %n byte</numerusform>
+            <numerusform>ignoring the settings file %1: it is larger than %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>ignoring the settings file %1: it is larger than %n KiB</numerusform>
+            <numerusform>ignoring the settings file %1: it is larger than %n KiB</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -267,16 +267,8 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Ajustes en ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -361,6 +353,71 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A y S son las teclas que ocupan esos lugares en un teclado estadounidense, sea cual sea la distribución: A, Z, Q y S en uno francés; el apóstrofo, la coma, A y O en Dvorak.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Ajustes en $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Si XDG_CONFIG_HOME no está definida, los ajustes están en ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opción no reconocida «%1»</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;%1&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>Pruebe «tavix --help» para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>se omite el archivo de ajustes %1: no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>se omite el archivo de ajustes %1: es una carpeta</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>se omite el archivo de ajustes %1: es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>se omite el archivo de ajustes %1: es un socket</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>se omite el archivo de ajustes %1: es un dispositivo</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>se omite el archivo de ajustes %1: no es un archivo normal</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>se omite el archivo de ajustes %1: ocupa más de %n byte</numerusform>
+            <numerusform>se omite el archivo de ajustes %1: ocupa más de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>se omite el archivo de ajustes %1: ocupa más de %n KiB</numerusform>
+            <numerusform>se omite el archivo de ajustes %1: ocupa más de %n KiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -267,16 +267,8 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Réglages dans ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -361,6 +353,71 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A et S désignent les touches placées là sur un clavier américain, quelle que soit la disposition : A, Z, Q et S sur un clavier français, l’apostrophe, la virgule, A et O en Dvorak.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Réglages dans $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Quand XDG_CONFIG_HOME n’est pas défini, les réglages sont dans ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>option non reconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence GPLv3+ : GNU GPL version 3 ou ultérieure &lt;%1&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>Essayez « tavix --help » pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>fichier de réglages %1 ignoré : il ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>fichier de réglages %1 ignoré : c’est un dossier</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>fichier de réglages %1 ignoré : c’est un tube nommé</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>fichier de réglages %1 ignoré : c’est une socket</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>fichier de réglages %1 ignoré : c’est un périphérique</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>fichier de réglages %1 ignoré : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>fichier de réglages %1 ignoré : il dépasse %n octet</numerusform>
+            <numerusform>fichier de réglages %1 ignoré : il dépasse %n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>fichier de réglages %1 ignoré : il dépasse %n Kio</numerusform>
+            <numerusform>fichier de réglages %1 ignoré : il dépasse %n Kio</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -267,16 +267,8 @@
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Impostazioni in ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso «%1»</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -361,6 +353,71 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A e S indicano i tasti in quelle posizioni su una tastiera statunitense, qualunque sia la disposizione: A, Z, Q e S su una francese, l’apostrofo, la virgola, A e O su Dvorak.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Impostazioni in $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Se XDG_CONFIG_HOME non è impostata, le impostazioni sono in ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opzione non riconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licenza GPLv3+: GNU GPL versione 3 o successiva &lt;%1&gt;.
+Questo è software libero: si è liberi di modificarlo e ridistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>Usare «tavix --help» per ulteriori informazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>il file delle impostazioni %1 viene ignorato: non si può leggere (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>il file delle impostazioni %1 viene ignorato: è una cartella</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>il file delle impostazioni %1 viene ignorato: è una pipe con nome</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>il file delle impostazioni %1 viene ignorato: è un socket</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>il file delle impostazioni %1 viene ignorato: è un dispositivo</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>il file delle impostazioni %1 viene ignorato: non è un file regolare</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>il file delle impostazioni %1 viene ignorato: supera %n byte</numerusform>
+            <numerusform>il file delle impostazioni %1 viene ignorato: supera %n byte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>il file delle impostazioni %1 viene ignorato: supera %n KiB</numerusform>
+            <numerusform>il file delle impostazioni %1 viene ignorato: supera %n KiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>

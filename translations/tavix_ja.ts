@@ -259,16 +259,8 @@
         <translation>キー</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>~/.config/tavix/tavix.conf の設定</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>不明なオプション「%1」</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -353,6 +345,69 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q、W、A、S は、配列にかかわらず US キーボードでその位置にあるキーを指します: フランス語配列では A、Z、Q、S、Dvorak ではアポストロフィ、コンマ、A、O です。</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>$XDG_CONFIG_HOME/tavix/tavix.conf の設定</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>XDG_CONFIG_HOME が設定されていないとき、設定は ~/.config/tavix/tavix.conf にあります。</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>認識できないオプション「%1」</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>ライセンス GPLv3+: GNU GPL バージョン 3 以降 &lt;%1&gt;。
+これはフリーソフトウェアです: 自由に変更および再配布できます。
+法律で許される範囲で、一切の保証はありません。</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>詳しくは「tavix --help」を実行してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>設定ファイル %1 を無視します: 読み込めません（%2）</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>設定ファイル %1 を無視します: フォルダーです</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>設定ファイル %1 を無視します: 名前付きパイプです</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>設定ファイル %1 を無視します: ソケットです</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>設定ファイル %1 を無視します: デバイスです</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>設定ファイル %1 を無視します: 通常のファイルではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>設定ファイル %1 を無視します: %n バイトより大きいです</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>設定ファイル %1 を無視します: %n KiB より大きいです</numerusform>
+        </translation>
     </message>
 </context>
 <context>

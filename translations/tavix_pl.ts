@@ -275,16 +275,8 @@
         <translation>Klawisze</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Ustawienia w ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument „%1”</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -369,6 +361,73 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A i S oznaczają klawisze w tych miejscach klawiatury amerykańskiej, niezależnie od układu: A, Z, Q i S na francuskiej, apostrof, przecinek, A i O w układzie Dvorak.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Ustawienia w $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Gdy XDG_CONFIG_HOME nie jest ustawiona, ustawienia są w ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nierozpoznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencja GPLv3+: GNU GPL w wersji 3 lub późniejszej &lt;%1&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w granicach dopuszczanych przez prawo.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>Polecenie „tavix --help” poda więcej informacji.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>pomijam plik ustawień %1: nie da się go odczytać (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>pomijam plik ustawień %1: jest folderem</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>pomijam plik ustawień %1: jest potokiem nazwanym</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>pomijam plik ustawień %1: jest gniazdem</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>pomijam plik ustawień %1: jest urządzeniem</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>pomijam plik ustawień %1: nie jest zwykłym plikiem</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>pomijam plik ustawień %1: jest większy niż %n bajt</numerusform>
+            <numerusform>pomijam plik ustawień %1: jest większy niż %n bajty</numerusform>
+            <numerusform>pomijam plik ustawień %1: jest większy niż %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>pomijam plik ustawień %1: jest większy niż %n KiB</numerusform>
+            <numerusform>pomijam plik ustawień %1: jest większy niż %n KiB</numerusform>
+            <numerusform>pomijam plik ustawień %1: jest większy niż %n KiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>

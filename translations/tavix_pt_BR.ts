@@ -267,16 +267,8 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Configurações em ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado “%1”</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -361,6 +353,71 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A e S indicam as teclas nessas posições de um teclado americano, seja qual for o layout: A, Z, Q e S num teclado francês, o apóstrofo, a vírgula, A e O no Dvorak.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Configurações em $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Quando XDG_CONFIG_HOME não está definida, as configurações ficam em ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opção não reconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licença GPLv3+: GNU GPL versão 3 ou posterior &lt;%1&gt;.
+Este é um software livre: você é livre para alterá-lo e redistribuí-lo.
+NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>Experimente “tavix --help” para mais informações.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>ignorando o arquivo de configurações %1: ele não pode ser lido (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>ignorando o arquivo de configurações %1: é uma pasta</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>ignorando o arquivo de configurações %1: é um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>ignorando o arquivo de configurações %1: é um socket</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>ignorando o arquivo de configurações %1: é um dispositivo</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>ignorando o arquivo de configurações %1: não é um arquivo comum</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>ignorando o arquivo de configurações %1: ele passa de %n byte</numerusform>
+            <numerusform>ignorando o arquivo de configurações %1: ele passa de %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>ignorando o arquivo de configurações %1: ele passa de %n KiB</numerusform>
+            <numerusform>ignorando o arquivo de configurações %1: ele passa de %n KiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -275,16 +275,8 @@
         <translation>Клавиши</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>Настройки в ~/.config/tavix/tavix.conf</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неожиданный аргумент «%1»</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -369,6 +361,73 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q, W, A и S — это клавиши на этих местах американской клавиатуры, какой бы ни была раскладка: A, Z, Q и S на французской, апостроф, запятая, A и O в Дворак.</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>Настройки в $XDG_CONFIG_HOME/tavix/tavix.conf</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>Если XDG_CONFIG_HOME не задана, настройки находятся в ~/.config/tavix/tavix.conf.</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>нераспознанный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Лицензия GPLv3+: GNU GPL версии 3 или новее &lt;%1&gt;.
+Это свободное ПО: вы можете изменять и распространять его.
+Нет НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>Подробнее: «tavix --help».</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>файл настроек %1 пропущен: его не удаётся прочитать (%2)</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>файл настроек %1 пропущен: это папка</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>файл настроек %1 пропущен: это именованный канал</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>файл настроек %1 пропущен: это сокет</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>файл настроек %1 пропущен: это устройство</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>файл настроек %1 пропущен: это не обычный файл</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>файл настроек %1 пропущен: он больше %n байта</numerusform>
+            <numerusform>файл настроек %1 пропущен: он больше %n байт</numerusform>
+            <numerusform>файл настроек %1 пропущен: он больше %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>файл настроек %1 пропущен: он больше %n КиБ</numerusform>
+            <numerusform>файл настроек %1 пропущен: он больше %n КиБ</numerusform>
+            <numerusform>файл настроек %1 пропущен: он больше %n КиБ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

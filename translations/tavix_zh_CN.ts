@@ -259,16 +259,8 @@
         <translation>按键</translation>
     </message>
     <message>
-        <source>Settings in ~/.config/tavix/tavix.conf</source>
-        <translation>~/.config/tavix/tavix.conf 中的设置</translation>
-    </message>
-    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>意外的参数“%1”</translation>
-    </message>
-    <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
@@ -353,6 +345,69 @@
     <message>
         <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
         <translation>Q、W、A 和 S 指美式键盘上这些位置的键，无论使用何种布局：在法语键盘上是 A、Z、Q 和 S，在 Dvorak 上是撇号、逗号、A 和 O。</translation>
+    </message>
+    <message>
+        <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
+        <translation>$XDG_CONFIG_HOME/tavix/tavix.conf 中的设置</translation>
+    </message>
+    <message>
+        <source>When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf.</source>
+        <translation>未设置 XDG_CONFIG_HOME 时，设置位于 ~/.config/tavix/tavix.conf。</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>无法识别的选项“%1”</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;%1&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>许可证 GPLv3+：GNU GPL 第 3 版或更新版本 &lt;%1&gt;。
+这是自由软件：您可以自由修改和重新发布它。
+在法律允许的范围内，不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Try &apos;tavix --help&apos; for more information.</source>
+        <translation>请尝试执行“tavix --help”来获取更多信息。</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>ignoring the settings file %1: it cannot be read (%2)</source>
+        <translation>忽略设置文件 %1：无法读取（%2）</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a folder</source>
+        <translation>忽略设置文件 %1：它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a named pipe</source>
+        <translation>忽略设置文件 %1：它是一个命名管道</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a socket</source>
+        <translation>忽略设置文件 %1：它是一个套接字</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is a device</source>
+        <translation>忽略设置文件 %1：它是一个设备</translation>
+    </message>
+    <message>
+        <source>ignoring the settings file %1: it is not a regular file</source>
+        <translation>忽略设置文件 %1：它不是普通文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n bytes</source>
+        <translation>
+            <numerusform>忽略设置文件 %1：它大于 %n 字节</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ignoring the settings file %1: it is larger than %n KiB</source>
+        <translation>
+            <numerusform>忽略设置文件 %1：它大于 %n KiB</numerusform>
+        </translation>
     </message>
 </context>
 <context>
