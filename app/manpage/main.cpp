@@ -119,13 +119,19 @@ int main(int argc, char *argv[])
     }
     std::ostringstream page;
     for (std::string line; std::getline(in, line);) {
-        if (line == "@OPTIONS@") {
-            page << optionsPart();
-        } else if (line == "@SECTIONS@") {
-            page << sectionsPart();
-        } else {
-            page << line << "\n";
+        // po4a joins the two lines of a translated template into one: "@OPTIONS@ @SECTIONS@".
+        std::istringstream words(line);
+        std::string parts;
+        bool placeholders = true;
+        for (std::string word; placeholders && words >> word;) {
+            if (word == "@OPTIONS@")
+                parts += optionsPart();
+            else if (word == "@SECTIONS@")
+                parts += sectionsPart();
+            else
+                placeholders = false;
         }
+        page << (placeholders && !parts.empty() ? parts : line + "\n");
     }
     std::string text = page.str();
     replaceAll(text, "@VERSION@", TAVIX_VERSION);
