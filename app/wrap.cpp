@@ -44,6 +44,35 @@ std::string utf8(std::u32string_view text)
     return QString::fromUcs4(text.data(), qsizetype(text.size())).toStdString();
 }
 
+// The text as pieces that a line may end after: a word up to a space (the space dropped at a
+// break), or one wide character with the closing marks that follow it.
+struct Piece {
+    std::u32string text;
+    std::size_t columns = 0;
+    bool spaceBefore = false;
+};
+
+std::vector<Piece> piecesOf(std::string_view text)
+{
+    const std::u32string all = QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
+    std::vector<Piece> pieces;
+    bool space = false;
+    for (const char32_t c : all) {
+        if (c == U' ') {
+            space = true;
+            continue;
+        }
+        const bool joins = !pieces.empty() && !space &&
+            (Closing.find(c) != std::u32string_view::npos || (!wide(c) && !wide(pieces.back().text.back())) ||
+                Opening.find(pieces.back().text.back()) != std::u32string_view::npos);
+        if (!joins) pieces.push_back({{}, 0, space});
+        pieces.back().text += c;
+        pieces.back().columns += widthOf(c);
+        space = false;
+    }
+    return pieces;
+}
+
 } // namespace
 
 std::size_t columns(std::string_view text)
@@ -56,32 +85,7 @@ std::size_t columns(std::string_view text)
 
 std::vector<std::string> wrapLines(std::string_view text, std::size_t width)
 {
-    const std::u32string all = QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU32String();
-    // The text as pieces that a line may end after: a word up to a space (the space dropped at
-    // a break), or one wide character with the closing marks that follow it.
-    struct Piece {
-        std::u32string text;
-        std::size_t columns = 0;
-        bool spaceBefore = false;
-    };
-    std::vector<Piece> pieces;
-    bool space = false;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const char32_t c = all[i];
-        if (c == U' ') {
-            space = true;
-            continue;
-        }
-        const bool joins = !pieces.empty() && !space &&
-            (Closing.find(c) != std::u32string_view::npos || (!wide(c) && !wide(pieces.back().text.back())) ||
-                Opening.find(pieces.back().text.back()) != std::u32string_view::npos);
-        if (!joins) pieces.push_back({{}, 0, space});
-        pieces.back().text += c;
-        pieces.back().columns += widthOf(c);
-        // A wide character ends its piece unless a closing mark follows it.
-        space = false;
-    }
-
+    const std::vector<Piece> pieces = piecesOf(text);
     std::vector<std::string> lines;
     std::u32string line;
     std::size_t used = 0;
@@ -100,6 +104,18 @@ std::vector<std::string> wrapLines(std::string_view text, std::size_t width)
     }
     if (!line.empty()) lines.push_back(utf8(line));
     return lines;
+}
+
+std::string withBreakPoints(std::string_view text, std::string_view mark)
+{
+    std::string out;
+    bool first = true;
+    for (const Piece &piece : piecesOf(text)) {
+        if (!first) out += piece.spaceBefore ? std::string(" ") : std::string(mark);
+        out += utf8(piece.text);
+        first = false;
+    }
+    return out;
 }
 
 } // namespace app

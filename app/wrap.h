@@ -19,4 +19,8 @@ std::size_t columns(std::string_view text);
 // one such as "「"). A word wider than `width` stands on a line of its own.
 std::vector<std::string> wrapLines(std::string_view text, std::size_t width);
 
+// `text` with `mark` at each place wrapLines may break a line where there is no space (roff's
+// "\\:" lets groff break a Japanese or Chinese sentence there). Runs of spaces become one.
+std::string withBreakPoints(std::string_view text, std::string_view mark);
+
 } // namespace app

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/translation.h"
 #include "app/version.h"
+#include "app/wrap.h"
 
 #include <QString>
 
@@ -93,6 +94,15 @@ std::string sectionsPart()
     return out;
 }
 
+// groff breaks lines at spaces only: a text line with Chinese or Japanese gets roff's break
+// points ("\\:") between its characters.
+std::string breakable(const std::string &line)
+{
+    if (line.empty() || line[0] == '.' || line[0] == '\'' || line[0] == ' ') return line;
+    const bool wide = app::columns(line) > std::size_t(QString::fromStdString(line).size());
+    return wide ? app::withBreakPoints(line, "\\:") : line;
+}
+
 void replaceAll(std::string &text, std::string_view from, std::string_view to)
 {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -138,7 +148,8 @@ int main(int argc, char *argv[])
     replaceAll(text, "@DATE@", TAVIX_RELEASE_DATE);
     replaceAll(text, "@BUG_URL@", TAVIX_BUG_URL);
     std::ofstream out(argv[2]);
-    out << text;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) out << breakable(line) << "\n";
     if (!out.flush()) {
         std::cerr << "tavix-manpage: cannot write " << argv[2] << "\n";
         return 1;
