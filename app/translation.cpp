@@ -73,6 +73,12 @@ QStringList wantedLanguages(const std::function<QString(const char *)> &environm
 bool loadTranslation(const QString &language)
 {
     Loaded &state = loaded();
+    state.language.clear();
+    state.own = std::make_unique<QTranslator>();
+    if (language.isEmpty()) {
+        // English: the program's own texts, with the plural forms its catalogue holds.
+        return state.own->load(QStringLiteral("tavix_en"), catalogueFolder);
+    }
     // load() tries "tavix_pt_BR", then "tavix_pt": a region without a catalogue of its own
     // takes its language's.
     if (!state.own->load(QStringLiteral("tavix_") + language, catalogueFolder)) return false;
@@ -86,9 +92,10 @@ void loadTranslations()
 {
     const QStringList wanted = wantedLanguages([](const char *name) { return qEnvironmentVariable(name); });
     for (const QString &language : wanted) {
-        if (language == u"C" || language == u"POSIX" || language == u"en" || language.startsWith(u"en_")) return;
+        if (language == u"C" || language == u"POSIX" || language == u"en" || language.startsWith(u"en_")) break;
         if (loadTranslation(language)) return;
     }
+    loadTranslation({});
 }
 
 QString loadedLanguage() { return loaded().language; }
@@ -96,8 +103,8 @@ QString loadedLanguage() { return loaded().language; }
 void installTranslations()
 {
     Loaded &state = loaded();
-    if (state.language.isEmpty()) return;
     QCoreApplication::installTranslator(state.own.get());
+    if (state.language.isEmpty()) return;
     state.qt = std::make_unique<QTranslator>();
     if (state.qt->load(QStringLiteral("qtbase_") + state.language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(state.qt.get());

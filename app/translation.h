@@ -22,7 +22,8 @@ QStringList wantedLanguages(const std::function<QString(const char *)> &environm
 // Loads the catalogue of the first wanted language that has one (English, the program's own
 // language, stops the search), from the process's environment. Called once, early in main.
 void loadTranslations();
-// Loads the catalogue of `language` ("de", "pt_BR"); false when there is none.
+// Loads the catalogue of `language` ("de", "pt_BR"), or English's for an empty one; false when
+// there is none (the texts are then the program's own English).
 bool loadTranslation(const QString &language);
 // The language loaded ("de", "pt_BR"), or empty for English.
 QString loadedLanguage();
