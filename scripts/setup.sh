@@ -10,14 +10,16 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
        libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libglib2.0-dev fluid-soundfont-gm fonts-comic-neue fonts-inter xdg-utils
-       qt6-wayland libwayland-dev plasma-wayland-protocols)
+       qt6-wayland libwayland-dev plasma-wayland-protocols
+       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a)
 tests=(googletest libgtest-dev xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
        python3 python3-numpy qt6-svg-dev libx11-dev libxfixes3
        dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
        weston libweston-10-dev libxtst-dev x11-xkb-utils
        mutter kwin-wayland kwin-x11 xwayland wayland-protocols pipewire pipewire-pulse wireplumber
        gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
-       dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
+       dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils
+       fonts-noto-cjk)
 
 wanted=("${build[@]}")
 [ "${1:-play}" = test ] && wanted+=("${tests[@]}")
@@ -51,7 +53,8 @@ elif [ "${1:-play}" = play ] && command -v sudo >/dev/null && [ -t 0 ] && [ -t 2
     echo "  ${missing[*]}"
     echo "They are what it is built from (the compiler, CMake, the headers of Qt, FluidSynth and the"
     echo "sound libraries) and what it plays with (the General MIDI soundfont, the Comic Neue font,"
-    echo "xdg-utils for the mail link, Qt's Wayland plugin). Installing them with apt-get through sudo,"
+    echo "xdg-utils for the mail link, Qt's Wayland plugin, the translation tools and Qt's own"
+    echo "translations). Installing them with apt-get through sudo,"
     echo "which may ask for your password."
   } >&2
   sudo "${update[@]}"
