@@ -29,6 +29,7 @@ for tool in dpkg-buildpackage dpkg-source dh dpkg-deb dpkg-parsechangelog dpkg-q
 done
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-package.XXXXXX")
 trap 'rm -rf -- "$TMP"' EXIT
+export TMPDIR=$TMP # lintian leaves a file of its cache in the temporary folder
 export HOME=$TMP # lintian and appstreamcli keep caches there
 
 # --- the source package ---------------------------------------------------------------------
