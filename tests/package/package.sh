@@ -132,6 +132,15 @@ options=$("$PROGRAM" --help | grep -Eo '^  (-[[:alnum:]], )?--[[:alnum:]-]+')
 while read -r option; do
     grep -qF -- "$option" <<<"$page" || fail "the manual page lacks '$option', which --help lists"
 done <<<"$options"
+# Where the settings and the soundfonts are looked for, as the program looks: by the XDG folders.
+help=$("$PROGRAM" --help)
+[[ $help == *'$XDG_CONFIG_HOME/tavix/tavix.conf'* && $page == *'$XDG_CONFIG_HOME/tavix/tavix.conf'* ]] ||
+    fail "--help and the manual page should name the settings file by \$XDG_CONFIG_HOME"
+[[ $page == *XDG_DATA_DIRS* ]] || fail "the manual page does not say the soundfonts are looked for in \$XDG_DATA_DIRS"
+# How to start it where the games folder is not on the search path (root's), and to remove it.
+readme=$(cat "$TREE/README.md")
+[[ $readme == *'/usr/games/tavix'* && $readme == *'apt purge tavix'* ]] ||
+    fail "the README should say how to start /usr/games/tavix by its path and how to remove the package"
 
 # --- desktop entry ----------------------------------------------------------------------------
 desktop=$ROOT/usr/share/applications/org.tavix.Tavix.desktop
