@@ -4,8 +4,8 @@
 #
 # Builds the Debian source and binary packages from debian/ as a distribution does
 # (dpkg-buildpackage, in a copy of the tree outside it) and checks them as a packager and a
-# software centre would: lintian --pedantic on all of it, the control fields and dependencies
-# (the Qt ABI pin), the files, a hardened, stripped program with no run path and its debug
+# software centre would: lintian --pedantic on all of it, Build-Depends against what the build
+# used, the control fields and dependencies (the Qt ABI pin), the files, a hardened, stripped program with no run path and its debug
 # symbols, a manual page in step with --help, the desktop entry and the AppStream metadata
 # (validated, reviewed and composed into a catalogue); then, from a CMake configure of its own,
 # install folders below the prefix, a distribution's hardening flags kept, and a warning for
@@ -23,7 +23,7 @@ fail() {
 }
 note() { printf 'package: %s\n' "$*"; }
 
-for tool in dpkg-buildpackage dpkg-source dh dpkg-deb dpkg-parsechangelog dpkg-query lintian appstreamcli \
+for tool in dpkg-buildpackage dpkg-source dpkg-architecture dh dpkg-deb dpkg-parsechangelog dpkg-query lintian appstreamcli \
             desktop-file-validate readelf identify man groff cmake ninja python3 xz; do
     command -v "$tool" >/dev/null || fail "needed tool not installed: $tool"
 done
@@ -60,6 +60,9 @@ for f in "$DEB" "$DBGSYM" "$CHANGES" "$TMP/src/tavix_$VERSION.dsc"; do
     [[ -f $f ]] || fail "dpkg-buildpackage did not write $(basename "$f"): $(ls "$TMP/src")"
 done
 field() { dpkg-deb -f "$DEB" "$1"; }
+# What the build used from the system is all brought in by Build-Depends, as in a clean chroot.
+missing=$(python3 "$TREE/tests/package/builddeps.py" "$TREE" "$TREE/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)") ||
+    fail "the build used packages that debian/control's Build-Depends do not bring in: $missing"
 note "$(basename "$DEB"), $(stat -c %s "$DEB") bytes; $(basename "$DBGSYM"), $(stat -c %s "$DBGSYM") bytes"
 
 # --- lintian, pedantic, on the source, the package and its debug symbols --------------------
