@@ -111,6 +111,11 @@ e2e_private_session() {
     unset PULSE_SERVER PULSE_SINK PULSE_SOURCE WAYLAND_DISPLAY QT_QPA_PLATFORM SDL_AUDIODRIVER AUDIODEV \
         DBUS_SESSION_BUS_ADDRESS
     export PYTHONDONTWRITEBYTECODE=1   # no __pycache__ beside the scripts
+    # The program's own English, whatever language the person running the tests reads: the C
+    # locale, in which the program ignores LANGUAGE as gettext does (tests/e2e/languages.sh sets
+    # a language per command).
+    export LC_ALL=C
+    unset LANGUAGE LC_MESSAGES
     cd "$E2E_TMP" || fail "cannot enter $E2E_TMP"
 }
 
