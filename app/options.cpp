@@ -79,13 +79,14 @@ const OptionSpec *findShort(std::span<const OptionSpec> table, char name)
     return nullptr;
 }
 
-// A message of the command line with the values it repeats, each in quotes.
+// A message of the command line with the values it repeats in place of %1 (and %2), put in at
+// once: a "%2" the player typed stays as typed.
 std::string said(const char *message, std::string_view value, std::string_view more = {})
 {
-    QString text = translate("Options", message);
-    text = text.arg(QString::fromUtf8(value.data(), qsizetype(value.size())));
-    if (!more.empty()) text = text.arg(QString::fromUtf8(more.data(), qsizetype(more.size())));
-    return text.toStdString();
+    const QString text = translate("Options", message);
+    const QString first = QString::fromUtf8(value.data(), qsizetype(value.size()));
+    if (more.empty()) return text.arg(first).toStdString();
+    return text.arg(first, QString::fromUtf8(more.data(), qsizetype(more.size()))).toStdString();
 }
 
 // The text in lines of at most 79 columns, each indented.
