@@ -179,6 +179,7 @@ std::string helpTerm(std::string_view term)
     // (an option, a setting) stands as it is.
     if (term.starts_with('[')) return std::string(term);
     std::string out;
+    //: Separates the names of a list: "Q, keypad 7, Home", "classic, modern, high-contrast".
     const std::string separator = translate("Keys", ", ").toStdString();
     for (std::size_t start = 0; start <= term.size();) {
         const std::size_t end = std::min(term.find(", ", start), term.size());

@@ -161,6 +161,7 @@
     <name>Keys</name>
     <message>
         <source>, </source>
+        <extracomment>Separates the names of a list: &quot;Q, keypad 7, Home&quot;, &quot;classic, modern, high-contrast&quot;.</extracomment>
         <translation>, </translation>
     </message>
     <message>
