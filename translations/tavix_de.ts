@@ -372,7 +372,7 @@
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <translation>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;%1&gt;.
-Dies ist freie Software: sie dürfen sie ändern und weitergeben.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
