@@ -733,7 +733,7 @@ mutter_shot() {
 mutter_key() {
     local typed
     typed=$(grep -c '^typed' "$E2E_TMP/keyboard.out")
-    echo "$1" >&"$MUTTER_KEYS_FD"
+    echo "$*" >&"$MUTTER_KEYS_FD"
     wait_for 5 bash -c "[[ \$(grep -c '^typed' '$E2E_TMP/keyboard.out') -gt $typed ]]"
 }
 

@@ -78,6 +78,60 @@ native_cell() {
 native_cell 1
 e2e_stop_mutter
 
+# A press on black during a game, on mutter's native Wayland: mutter moves the board and tells it
+# nothing at the release but gives the keyboard back; the press is judged then (a sound within a
+# few hundred ms), not at the pointer's next motion, and the board has moved by the drag.
+drag_cell() {
+    local cell="mutter Wayland drag" wx wy started pressed released first i
+    QT_QPA_PLATFORM=wayland e2e_start_tavix
+    wait_for 20 eval '[[ $(bus_owner_pid org.tavix.Tavix) == "$TAVIX_PID" ]]' ||
+        fail "$cell: the board did not start: $(head -c 600 "$E2E_TMP/tavix.err")"
+    board_at() {
+        sleep 0.5
+        mutter_shot "$E2E_TMP/drag.png" || fail "$cell: no screenshot"
+        pad_exact "$E2E_TMP/drag.png" 1 "$cell"
+        read -r _ wx wy _ <<<"$("$E2E_PY" "$E2E_DIR/padlook.py" "$E2E_TMP/look.ppm" "$E2E_TMP/ref.ppm")"
+        wx=$((wx - 60)) wy=$((wy - 90))
+    }
+    board_at
+    local x0=$wx y0=$wy
+    click() { mutter_key move "$1" "$2" && mutter_key down && sleep 0.06 && mutter_key up; }
+    started=$(rec_now)
+    click $((wx + 208)) $((wy + 184)) # Start
+    turn_played() { [[ $(notes_from "$started" | wc -l) -ge 10 ]]; }
+    WAIT_STEP=0.3 wait_for 15 turn_played || fail "$cell: after Start the intro and the computer's note should sound"
+    sleep 1
+    mutter_key move $((wx + 184)) $((wy + 100)) # the black cross
+    mutter_key down
+    pressed=$(rec_now)
+    for i in 1 2 3 4 5 6; do
+        sleep 0.15
+        mutter_key move $((wx + 184 + 10 * i)) $((wy + 100 + 40 * i / 6))
+    done
+    sleep 0.5
+    released=$(rec_now)
+    mutter_key up
+    sleep 2 # the pointer stays still: no motion gives the window the pointer back
+    heard_after() { [[ -n $(notes_from "$pressed") ]]; }
+    WAIT_STEP=0.2 wait_for 3 heard_after || fail "$cell: the press on black should be judged at the release; nothing sounded"
+    first=$(notes_from "$pressed" | head -n1)
+    first=${first%% *}
+    awk -v a="$first" -v r="$released" 'BEGIN { exit !(a >= r - 0.1 && a <= r + 0.4) }' ||
+        fail "$cell: the press on black should be judged at the release ($released s of the recording); the first sound came at $first s"
+    board_at
+    [[ $((wx - x0)) -eq 60 && $((wy - y0)) -eq 40 ]] || fail "$cell: a drag by (60, 40) moved the board by ($((wx - x0)), $((wy - y0)))"
+    kill -TERM "$TAVIX_PID"
+    wait_exit "$TAVIX_PID" 10 || fail "$cell: the board did not end on SIGTERM"
+    note "$cell: released at $released s of the recording, judged (first sound) at $first s; moved by (60, 40)"
+}
+REC=$E2E_TMP/sound.raw
+e2e_start_recording "$REC"
+rec_now() { awk -v n="$(stat -c %s "$REC")" 'BEGIN { printf "%.3f", n / 88200 }'; }
+notes_from() { "$E2E_PY" "$E2E_DIR/pitch.py" notes "$REC" | awk -v from="$1" '$2 == "s" && $1 >= from { print $1, $NF }'; }
+e2e_start_mutter_wayland 1 pure
+drag_cell
+e2e_stop_mutter
+
 # GNOME at 200 %: X11 programs see the screen's device pixels, and GNOME's settings daemon sets
 # Xft.dpi to 192.
 SCREEN_W=2560 SCREEN_H=2048
