@@ -91,8 +91,9 @@ native_cell 1
 e2e_stop_mutter
 
 # A press on black during a game, on mutter's native Wayland: mutter moves the board and tells it
-# nothing at the release but gives the keyboard back; the press is judged then (a sound within a
-# few hundred ms), not at the pointer's next motion, and the board has moved by the drag.
+# nothing at the release but gives the keyboard back; the press is judged then (the lose show at
+# once, or the next turn after its 600 ms), not at the pointer's next motion, and the board has
+# moved by the drag.
 drag_cell() {
     local cell="mutter Wayland drag" wx wy started pressed released first i
     QT_QPA_PLATFORM=wayland e2e_start_tavix
@@ -128,7 +129,9 @@ drag_cell() {
     WAIT_STEP=0.2 wait_for 3 heard_after || fail "$cell: the press on black should be judged at the release; nothing sounded"
     first=$(notes_from "$pressed" | head -n1)
     first=${first%% *}
-    awk -v a="$first" -v r="$released" 'BEGIN { exit !(a >= r - 0.1 && a <= r + 0.4) }' ||
+    # Black counts as an entry, judged against what its slot still holds: wrong, the lose show
+    # sounds at once; right, the computer's next turn sounds after its 600 ms wait.
+    awk -v a="$first" -v r="$released" 'BEGIN { d = a - r; exit !((d >= -0.1 && d <= 0.4) || (d >= 0.5 && d <= 1.0)) }' ||
         fail "$cell: the press on black should be judged at the release ($released s of the recording); the first sound came at $first s"
     board_at
     [[ $((wx - x0)) -eq 60 && $((wy - y0)) -eq 40 ]] || fail "$cell: a drag by (60, 40) moved the board by ($((wx - x0)), $((wy - y0)))"
