@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # One board per desktop session, on the session bus: the board owns the name org.tavix.Tavix; a
-# second launch (by hand, or from GIO's launcher) maps no window, brings the running
+# second launch (by hand, from GIO's launcher, from Plasma's) maps no window, brings the running
 # board to the front with the keyboard focus, and ends with status 0; two launches at the same
 # moment leave one board (ten times); with no board running, GIO's launch has the bus start one.
 # Where something else holds the name, or there is no bus, a launch says so in one line and opens
@@ -70,6 +70,22 @@ e2e_start_gio_launcher
 raised_by "GIO's launch of the desktop entry" gio_launch
 grep -q '^leave' "$E2E_TMP/gio.out" || fail "GIO's launcher should have lost the focus to the board"
 e2e_stop_gio_launcher
+# Plasma's launcher: KIO's application launcher, as kstart5 runs it (it finds the entry through
+# KDE's service cache, built here as a Plasma session builds it).
+plasma_launch() {
+    kstart5 --application org.tavix.Tavix >"$E2E_TMP/kstart.out" 2>&1 &
+    local pid=$!
+    track_pid $pid
+    wait_exit "$pid" 10 || fail "kstart5 should end at once"
+    [[ $EXIT_STATUS -eq 0 ]] || fail "kstart5 ended with $EXIT_STATUS: $(head -c 300 "$E2E_TMP/kstart.out")"
+}
+if command -v kstart5 >/dev/null && command -v kbuildsycoca5 >/dev/null; then
+    QT_QPA_PLATFORM=offscreen kbuildsycoca5 --noincremental >"$E2E_TMP/sycoca.log" 2>&1 || fail "kbuildsycoca5 failed"
+    raised_by "Plasma's launch of the desktop entry (kstart5)" plasma_launch
+else
+    note "kstart5 or kbuildsycoca5 not installed (Debian packages kde-cli-tools, libkf5service-bin): Plasma's launcher left out"
+fi
+
 # Ended, the board gives up the name; GIO's launch then has the bus start a board, which comes up
 # with the focus and owns the name.
 xdotool key Escape
