@@ -45,7 +45,12 @@ def main(path):
 
     def launch():
         context = window.get_display().get_app_launch_context()
-        context.set_timestamp(Gtk.get_current_event_time() or Gdk.CURRENT_TIME)
+        # On X11 the startup id carries the time of the click that launched; this launcher is
+        # told to launch on its input, so it takes the X server's time now, as a click would.
+        if type(window.get_display()).__name__ == "X11Display":
+            gi.require_version("GdkX11", "3.0")
+            from gi.repository import GdkX11
+            context.set_timestamp(GdkX11.x11_get_server_time(window.get_window()))
         try:
             info.launch([], context)
         except GLib.Error as e:
