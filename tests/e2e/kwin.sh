@@ -82,7 +82,6 @@ for scale in 1 2 1.5; do
     wait_for 3 bash -c "grep -q '^leave' '$E2E_TMP/launcher.out'" || fail "$cell: the launcher kept the focus"
     kwin_board | grep -q 'active=true' || fail "$cell: the board should be at the front with the keys: $(kwin_windows)"
     [[ $(kwin_windows | grep -c '^org.tavix.Tavix ') -eq 1 ]] || fail "$cell: a second launch should show no board"
-    note "$cell: centred at $x,$y on ${sw}x$sh$crisp, off the taskbar, keys at once, drag exact, second launch raised it in $(ms_between "$T" "$EXIT_T") ms, GIO's launch too"
     exec {LAUNCHER_FD}>&-
     stop_pid "$LAUNCHER_PID"
     # GIO's launcher, a focused GTK window, launches the DBusActivatable entry: GIO calls Activate
@@ -92,6 +91,7 @@ for scale in 1 2 1.5; do
     gio_launch
     wait_for 3 eval "kwin_board | grep -q 'active=true'" || fail "$cell: GIO's launch should bring the board to the front: $(kwin_windows)"
     e2e_stop_gio_launcher
+    note "$cell: centred at $x,$y on ${sw}x$sh$crisp, off the taskbar, keys at once, drag exact, second launch raised it in $(ms_between "$T" "$EXIT_T") ms, GIO's launch too"
 
     if [[ $scale == 2 ]]; then
         "$CLIENT" click $((x1 + 207)) $((y1 + 163)) || fail "$cell: the click could not be typed"
