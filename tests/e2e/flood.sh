@@ -18,7 +18,7 @@ e2e_start_board
 # CPU time of a process in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 HZ=$(getconf CLK_TCK)
-wm0=$(cpu_ticks "$E2E_WM_PID") board0=$(cpu_ticks "$TAVIX_PID") T0=$(now)
+wm0=$(cpu_ticks "$E2E_WM_PID") board0=$(cpu_ticks "$TAVIX_PID") bus0=$(cpu_ticks "$E2E_BUS_PID") T0=$(now)
 # 8 connections of their own, each sending calls as fast as the bus takes them without waiting
 # for the answers: Activate with a token, with none, without wanting a reply, ActivateAction of
 # an unknown action, Open, a method the board does not have.
@@ -57,7 +57,7 @@ for t in threads: t.join()
 print(sum(sent))
 PY
 T1=$(now)
-wm1=$(cpu_ticks "$E2E_WM_PID") board1=$(cpu_ticks "$TAVIX_PID")
+wm1=$(cpu_ticks "$E2E_WM_PID") board1=$(cpu_ticks "$TAVIX_PID") bus1=$(cpu_ticks "$E2E_BUS_PID")
 calls=$(tail -n1 "$E2E_TMP/flood.out")
 [[ $calls =~ ^[0-9]+$ && $calls -ge 1000 ]] || fail "the flood sent too few calls to say anything: $(cat "$E2E_TMP/flood.out")"
 # Per second of the flood, in ms of CPU.
@@ -66,7 +66,9 @@ board_ms=$(awk -v a="$board0" -v b="$board1" -v hz="$HZ" -v t0="$T0" -v t1="$T1"
 # The board's CPU per call, in microseconds: reading the call and answering it (Qt's D-Bus and
 # the bus library do most of it); a raise per call would add the window manager's round trips.
 board_us=$(awk -v a="$board0" -v b="$board1" -v hz="$HZ" -v n="$calls" 'BEGIN { printf "%d", (b - a) * 1000000 / hz / n }')
-note "$calls calls sent in $(ms_between "$T0" "$T1") ms: openbox $wm_ms ms of CPU per second, the board $board_ms ms ($board_us us a call)"
+# Beside it, what the bus daemon spent passing the same calls on.
+bus_us=$(awk -v a="$bus0" -v b="$bus1" -v hz="$HZ" -v n="$calls" 'BEGIN { printf "%d", (b - a) * 1000000 / hz / n }')
+note "$calls calls sent in $(ms_between "$T0" "$T1") ms: openbox $wm_ms ms of CPU per second, the board $board_ms ms ($board_us us a call; the bus daemon $bus_us us a call)"
 # A few raises a second cost the window manager a few ms; one per call would cost it a core.
 (( wm_ms <= 50 )) || fail "the flood cost openbox $wm_ms ms of CPU per second"
 (( board_us <= 60 )) || fail "the flood cost the board $board_us us of CPU a call"
