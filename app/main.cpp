@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     const auto claim = session.claim(app::launchPlatformData(tokens.activationToken, tokens.startupId));
     if (claim == app::SessionBoard::Claim::Raised) return 0;
     if (claim != app::SessionBoard::Claim::Board) {
-        std::cerr << "tavix: " << session.problem().toStdString() << ": this board stands alone\n";
+        std::cerr << "tavix: " << session.problem().toStdString() << "\n";
     }
 
     // The sound opens while the window gets ready; the board's Load takes it.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sessionboard.h"
 
+#include "app/translation.h"
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -67,7 +69,8 @@ QByteArray launchToken(const QVariantMap &platformData, bool x11)
 QVariantMap launchPlatformData(const QByteArray &activationToken, const QByteArray &startupId)
 {
     QVariantMap data;
-    if (isActivationToken(activationToken)) data.insert(QStringLiteral("activation-token"), QString::fromLatin1(activationToken));
+    if (isActivationToken(activationToken))
+        data.insert(QStringLiteral("activation-token"), QString::fromLatin1(activationToken));
     if (isActivationToken(startupId)) data.insert(QStringLiteral("desktop-startup-id"), QString::fromLatin1(startupId));
     return data;
 }
@@ -104,12 +107,14 @@ public:
                 bus.send(call.createErrorReply(
                     QDBusError::InvalidArgs, QStringLiteral("The action “%1” takes no parameter").arg(name)));
             } else if (!m_board.m_action || !m_board.m_action(name)) {
-                bus.send(call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Unknown action “%1”").arg(name)));
+                bus.send(
+                    call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Unknown action “%1”").arg(name)));
             } else {
                 bus.send(call.createReply());
             }
         } else {
-            bus.send(call.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("No method %1 (%2)").arg(member, signature)));
+            bus.send(call.createErrorReply(
+                QDBusError::UnknownMethod, QStringLiteral("No method %1 (%2)").arg(member, signature)));
         }
         return true;
     }
@@ -146,16 +151,19 @@ SessionBoard::Claim SessionBoard::claim(const QVariantMap &platformData)
 {
     if (!m_bus.isConnected()) {
         const QString why = m_bus.lastError().message();
-        m_problem = why.isEmpty() ? QStringLiteral("no session bus") : QStringLiteral("no session bus (%1)").arg(why);
+        m_problem = why.isEmpty() ? translate("Session", "no session bus: this board stands alone")
+                                  : translate("Session", "no session bus (%1): this board stands alone").arg(why);
         return Claim::NoBus;
     }
     // The object first: a launch that finds the name finds the board behind it.
     if (!m_exported) m_exported = m_bus.registerVirtualObject(QLatin1String(AppPath), m_object.get());
     for (int attempt = 1;; ++attempt) {
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> named = m_bus.interface()->registerService(
-            QLatin1String(AppId), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> named =
+            m_bus.interface()->registerService(QLatin1String(AppId), QDBusConnectionInterface::DontQueueService,
+                QDBusConnectionInterface::DontAllowReplacement);
         if (!named.isValid()) {
-            m_problem = QStringLiteral("the session bus refused the name %1 (%2)").arg(QLatin1String(AppId), named.error().message());
+            m_problem = translate("Session", "the session bus refused the name %1 (%2): this board stands alone")
+                            .arg(QLatin1String(AppId), named.error().message());
             return Claim::NoAnswer;
         }
         if (named.value() == QDBusConnectionInterface::ServiceRegistered) {
@@ -163,8 +171,8 @@ SessionBoard::Claim SessionBoard::claim(const QVariantMap &platformData)
             m_x11 = QGuiApplication::platformName() == QLatin1String("xcb");
             return Claim::Board;
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QLatin1String(AppId), QLatin1String(AppPath), QLatin1String(ApplicationInterface), QStringLiteral("Activate"));
+        QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(AppId), QLatin1String(AppPath),
+            QLatin1String(ApplicationInterface), QStringLiteral("Activate"));
         call << platformData;
         call.setAutoStartService(false); // the name was just seen taken: start no board for it
         const QDBusMessage answer = m_bus.call(call, QDBus::Block, m_answerTimeoutMs);
@@ -177,7 +185,8 @@ SessionBoard::Claim SessionBoard::claim(const QVariantMap &platformData)
             QThread::msleep(RetryPauseMs);
             continue;
         }
-        m_problem = QStringLiteral("%1 on the session bus did not answer as a running board does (%2)")
+        m_problem = translate(
+            "Session", "%1 on the session bus did not answer as a running board does (%2): this board stands alone")
                         .arg(QLatin1String(AppId), answer.errorMessage());
         return Claim::NoAnswer;
     }

@@ -91,7 +91,7 @@ public:
 
     // Takes the name, or hands over to its owner with `platformData` (launchPlatformData()).
     Claim claim(const QVariantMap &platformData);
-    // Why the last claim() was not Board, in a few words.
+    // Why the last claim() was not Board, and that the board stands alone: one line for the player.
     const QString &problem() const { return m_problem; }
 
     // From now on Activate reaches `raise`, with the newest token (launchToken()) asked with, or

@@ -381,6 +381,25 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>kein Sitzungsbus: Dieses Brett bleibt für sich</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>kein Sitzungsbus (%1): Dieses Brett bleibt für sich</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>der Sitzungsbus verweigerte den Namen %1 (%2): Dieses Brett bleibt für sich</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 auf dem Sitzungsbus antwortete nicht wie ein laufendes Brett (%2): Dieses Brett bleibt für sich</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>

@@ -381,6 +381,25 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>no hay bus de sesión: este tablero queda aparte</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>no hay bus de sesión (%1): este tablero queda aparte</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>el bus de sesión rechazó el nombre %1 (%2): este tablero queda aparte</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 en el bus de sesión no respondió como un tablero en marcha (%2): este tablero queda aparte</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>

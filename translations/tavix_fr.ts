@@ -381,6 +381,25 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>pas de bus de session : ce plateau reste seul</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>pas de bus de session (%1) : ce plateau reste seul</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>le bus de session a refusé le nom %1 (%2) : ce plateau reste seul</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 sur le bus de session n’a pas répondu comme un plateau en marche (%2) : ce plateau reste seul</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>

@@ -381,6 +381,25 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>nessun bus di sessione: questa plancia resta a sé</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>nessun bus di sessione (%1): questa plancia resta a sé</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>il bus di sessione ha rifiutato il nome %1 (%2): questa plancia resta a sé</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 sul bus di sessione non ha risposto come una plancia in funzione (%2): questa plancia resta a sé</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>

@@ -389,6 +389,25 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczanych przez prawo.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>brak magistrali sesji: ta plansza działa osobno</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>brak magistrali sesji (%1): ta plansza działa osobno</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>magistrala sesji odmówiła nazwy %1 (%2): ta plansza działa osobno</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 na magistrali sesji nie odpowiedział jak działająca plansza (%2): ta plansza działa osobno</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>

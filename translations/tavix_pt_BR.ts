@@ -381,6 +381,25 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>sem barramento de sessão: este tabuleiro fica à parte</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>sem barramento de sessão (%1): este tabuleiro fica à parte</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>o barramento de sessão recusou o nome %1 (%2): este tabuleiro fica à parte</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 no barramento de sessão não respondeu como um tabuleiro em execução (%2): este tabuleiro fica à parte</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>

@@ -389,6 +389,25 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>no session bus: this board stands alone</source>
+        <translation>нет сеансовой шины: эта доска работает отдельно</translation>
+    </message>
+    <message>
+        <source>no session bus (%1): this board stands alone</source>
+        <translation>нет сеансовой шины (%1): эта доска работает отдельно</translation>
+    </message>
+    <message>
+        <source>the session bus refused the name %1 (%2): this board stands alone</source>
+        <translation>сеансовая шина отказала в имени %1 (%2): эта доска работает отдельно</translation>
+    </message>
+    <message>
+        <source>%1 on the session bus did not answer as a running board does (%2): this board stands alone</source>
+        <translation>%1 на сеансовой шине не ответил так, как отвечает работающая доска (%2): эта доска работает отдельно</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>ignoring the settings file %1: it cannot be read (%2)</source>
