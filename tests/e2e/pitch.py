@@ -16,6 +16,7 @@ stream would have played meanwhile is sometimes dropped and sometimes played lat
 dropouts still bend the pitch a little.
 
     python3 pitch.py notes sound.raw     # one line per note: onset, end, Hz, nearest MIDI note
+    python3 pitch.py quiet sound.raw 0.3 # status 0 when the last 0.3 s lie under -55 dBFS
 """
 import math
 import sys
@@ -332,9 +333,27 @@ def describe(n):
     return "%8.3f s to %8.3f s  %s Hz  note %s%s" % (n["onset"], n["end"], hz, midi, gaps)
 
 
+QUIET_DB = -55.0  # under every note's release tail that matters, over a null sink's zeros
+
+
+def quiet(path, seconds):
+    """True when the last `seconds` of the recording lie under QUIET_DB: no note sounds."""
+    n = int(seconds * RATE)
+    with open(path, "rb") as f:
+        f.seek(0, 2)
+        size = f.tell() // 2
+        if size < n:
+            return False
+        f.seek((size - n) * 2)
+        tail = np.frombuffer(f.read(n * 2), dtype="<i2").astype(np.float64) / 32768.0
+    return 20.0 * math.log10(max(math.sqrt(float(np.mean(tail * tail))), 1e-9)) < QUIET_DB
+
+
 def main(argv):
+    if len(argv) == 4 and argv[1] == "quiet":
+        sys.exit(0 if quiet(argv[2], float(argv[3])) else 1)
     if len(argv) != 3 or argv[1] != "notes":
-        sys.exit("usage: pitch.py notes FILE.raw")
+        sys.exit("usage: pitch.py notes FILE.raw | pitch.py quiet FILE.raw SECONDS")
     x = load(argv[2])
     drops = dropouts(x)
     print("dropouts: %d, %.1f ms in all" % (len(drops), sum(ms for _, ms in drops)))
