@@ -44,7 +44,8 @@ run_tavix --theme glass
 
 # Playing with no display at all, with one named that does not exist, and with a Wayland
 # socket that does not exist.
-for setting in "" "DISPLAY=:97" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayland"; do
+UNUSED=$(e2e_unused_display) || exit 1
+for setting in "" "DISPLAY=$UNUSED" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayland"; do
     # shellcheck disable=SC2086
     env $setting timeout 20 "$TAVIX" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
     STATUS=$?
