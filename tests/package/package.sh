@@ -24,6 +24,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian appstreamc
 done
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/tavix-package.XXXXXX")
 trap 'rm -rf -- "$TMP"' EXIT
+export TMPDIR=$TMP # lintian leaves a file of its cache in the temporary folder
 export HOME=$TMP # lintian and appstreamcli keep caches there
 
 cpack --config "$BUILD/CPackConfig.cmake" -B "$TMP/out" >"$TMP/cpack.log" 2>&1 ||
