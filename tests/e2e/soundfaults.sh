@@ -4,8 +4,9 @@
 #
 # The sound through what a player's machine does to it. The program stopped (SIGSTOP, as a
 # suspended laptop) while a note's tail sounds plays nothing of that tail after it goes on; the
-# sound server killed and started again is heard again at the next game; and a home folder the
-# program cannot write leaves stderr quiet (libpulse finds no cookie there).
+# sound server killed and started again is heard again at the next game; and a fresh home folder
+# (libpulse makes its cookie there) and one the program cannot write (libpulse finds no cookie
+# there) leave stderr quiet.
 #
 #   bash tests/e2e/soundfaults.sh build/default/app/tavix
 set -u
@@ -16,6 +17,18 @@ e2e_start_x
 e2e_start_pulse
 PULSE_PID=${E2E_PIDS[-1]}
 e2e_keep_sink_running
+
+# A fresh home: nothing in it yet, as on a first start.
+mkdir -m 700 "$E2E_TMP/fresh"
+stream_up() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
+HOME=$E2E_TMP/fresh XDG_CONFIG_HOME= e2e_show_board
+wait_for 10 stream_up || fail "with a fresh home the program's stream did not come up"
+click_board 207 163 # Power
+wait_exit "$TAVIX_PID" 10 || fail "Power did not end the program within 10 s"
+[[ $EXIT_STATUS -eq 0 && ! -s $E2E_TMP/tavix.err ]] ||
+    fail "with a fresh home: status 0 and a quiet stderr expected; status $EXIT_STATUS, stderr: $(head -c 400 "$E2E_TMP/tavix.err")"
+[[ -s $E2E_TMP/fresh/.config/pulse/cookie ]] || note "libpulse made no cookie in the fresh home"
+
 TRACE=$E2E_TMP/trace.txt
 export TAVIX_MIDI_TRACE=$TRACE
 # Neither the home nor the configuration folder can be written, and neither holds a cookie.
