@@ -277,6 +277,17 @@ TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnCarriesIt)
     EXPECT_EQ(focused(), &m_board.imgBlue[2]);
 }
 
+// From no focus, Tab goes to the first control and Shift+Tab to the last, as elsewhere on the
+// desktop.
+TEST_F(BoardWindow, ShiftTabFromNoFocusGoesToTheLastControl)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    ASSERT_EQ(m_window.accessibleFocus(), nullptr);
+    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(m_window.accessibleFocus(), nullptr);
+    EXPECT_EQ(&m_window.accessibleFocus()->control(), &m_board.lblEmail);
+}
+
 // The focus ring is drawn where the focus is, within the control's place, and only there; it
 // goes with the focus, and while another window is active it is not drawn.
 TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
