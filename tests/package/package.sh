@@ -92,9 +92,10 @@ for f in usr/games/tavix usr/share/applications/org.tavix.Tavix.desktop \
          usr/share/icons/hicolor/scalable/apps/org.tavix.Tavix.svg; do
     [[ -f $ROOT/$f ]] || fail "the package lacks /$f"
 done
-# The copyright and changelog are the package's own; upstream's install adds no documents.
+# The copyright and changelog are the package's own, beside upstream's history as debhelper
+# installs it (changelog.gz); upstream's install adds no documents.
 docs=$(cd "$ROOT/usr/share/doc/tavix" && ls)
-[[ $docs == $'changelog.Debian.gz\ncopyright' ]] || fail "/usr/share/doc/tavix should hold the package's changelog and copyright; it holds: $docs"
+[[ $docs == $'changelog.Debian.gz\ncopyright' || $docs == $'changelog.Debian.gz\nchangelog.gz\ncopyright' ]] || fail "/usr/share/doc/tavix should hold the package's changelog and copyright; it holds: $docs"
 cmp -s "$ROOT/usr/share/doc/tavix/copyright" "$TREE/debian/copyright" || fail "the package's copyright is not debian/copyright"
 icons=0
 for icon in "$ROOT"/usr/share/icons/hicolor/*x*/apps/org.tavix.Tavix.png; do
