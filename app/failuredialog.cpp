@@ -105,7 +105,7 @@ void reportStartFailure(const FailureText &text, int &argc, char **argv)
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
     std::unique_ptr<QApplication> application;
     if (!QApplication::instance()) {
-        application = window::openApplication(argc, argv);
+        application = window::openApplication(argc, argv, [](std::string_view v) { return echo(v); });
         installTranslations();
     }
     window::showErrorDialog(text.title, text.text, text.details);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
+#include "app/echo.h"
 #include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/sessionboard.h"
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
     }
-    const auto application = window::openApplication(argc, argv);
+    const auto application = window::openApplication(argc, argv, [](std::string_view v) { return app::echo(v); });
     app::installTranslations();
     QApplication::setApplicationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));

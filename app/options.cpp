@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/echo.h"
 #include "app/translation.h"
 #include "app/version.h"
 #include "app/wrap.h"
@@ -79,14 +80,15 @@ const OptionSpec *findShort(std::span<const OptionSpec> table, char name)
     return nullptr;
 }
 
-// A message of the command line with the values it repeats in place of %1 (and %2), put in at
-// once: a "%2" the player typed stays as typed.
+// A message of the command line with the words it repeats in place of %1 (and %2), as echo()
+// repeats them (escape and bell bytes as '?'), put in at once: a "%2" the player typed stays as
+// typed.
 std::string said(const char *message, std::string_view value, std::string_view more = {})
 {
     const QString text = translate("Options", message);
-    const QString first = QString::fromUtf8(value.data(), qsizetype(value.size()));
+    const QString first = QString::fromStdString(echo(value));
     if (more.empty()) return text.arg(first).toStdString();
-    return text.arg(first, QString::fromUtf8(more.data(), qsizetype(more.size()))).toStdString();
+    return text.arg(first, QString::fromStdString(echo(more))).toStdString();
 }
 
 // The text in lines of at most 79 columns, each indented.
