@@ -51,6 +51,7 @@ public:
     // control that has the focus, or moves the focus.
     forms::Control *keyTarget(const forms::FormEvent &key) override;
     int focusStep(const forms::FormEvent &key) const override;
+    bool keyActsOnFocus(const forms::FormEvent &key) const override;
 
     void imgPower_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void imgPower_MouseUp(int Index, int Button, int Shift, float X, float Y);

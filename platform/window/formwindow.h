@@ -60,9 +60,12 @@ public:
     const forms::Form &form() const { return m_form; }
     const FormPainter &painter() const { return m_painter; }
     const std::vector<ControlProxy *> &proxies() const { return m_proxies; }
-    // The control that has the keyboard focus, which a screen reader follows: the one Tab or
-    // Shift+Tab moved it to, or a key or assistive technology pressed last. None at first.
+    // The control that has the keyboard focus, which a screen reader follows: the one the form
+    // gave it (Tab, Shift+Tab, or a key or assistive technology pressed it). None at first.
     ControlProxy *accessibleFocus() const { return m_accessibleFocus; }
+    // Whether the focus ring is drawn: from the first key on, until a mouse press, as on the
+    // rest of the desktop.
+    bool focusRingShown() const { return m_ringShown; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -79,8 +82,8 @@ protected:
 
 private:
     void updateCursor(QPoint at);
-    void moveFocus(int step);
     void giveFocus(ControlProxy *proxy); // moves the ring and tells the screen reader
+    void showFocusRing(bool shown);
     void invalidateFocusRing();
 
     forms::Form &m_form;
@@ -106,6 +109,7 @@ private:
     std::optional<std::pair<quint32, quint64>> m_lastRelease; // scan code and time stamp
     std::vector<ControlProxy *> m_proxies; // children of the window, one per described control
     ControlProxy *m_accessibleFocus = nullptr;
+    bool m_ringShown = false;
 };
 
 } // namespace window

@@ -58,9 +58,9 @@ kill -KILL "$FIRST"
 e2e_start_tavix
 e2e_wait_window 20
 wait_for 3 has_focus "$WIN" || fail "the new board should have the focus"
-xdotool key Escape
-wait_exit "$TAVIX_PID" 10 || fail "Escape should close the new board"
-[[ $EXIT_STATUS -eq 0 ]] || fail "Escape should end the program with status 0; it ended with $EXIT_STATUS"
+xdotool key ctrl+q
+wait_exit "$TAVIX_PID" 10 || fail "Ctrl+Q should close the new board"
+[[ $EXIT_STATUS -eq 0 ]] || fail "Ctrl+Q should end the program with status 0; it ended with $EXIT_STATUS"
 [[ ! -e $SOCKET ]] || fail "a board that ends should take its socket away"
 
 # Another program of the user's listens on the socket and answers nothing: the launch says so in
@@ -81,7 +81,7 @@ e2e_start_tavix
 e2e_wait_window 20
 [[ $(wc -l <"$E2E_TMP/tavix.err") -eq 1 ]] && grep -q 'did not answer as a running board does' "$E2E_TMP/tavix.err" ||
     fail "a launch that finds another program on the socket should say so in one line: $(head -c 300 "$E2E_TMP/tavix.err")"
-xdotool key Escape
-wait_exit "$TAVIX_PID" 10 || fail "Escape should close the board that stands apart"
-[[ $EXIT_STATUS -eq 0 ]] || fail "Escape should end it with status 0; it ended with $EXIT_STATUS"
+xdotool key ctrl+q
+wait_exit "$TAVIX_PID" 10 || fail "Ctrl+Q should close the board that stands apart"
+[[ $EXIT_STATUS -eq 0 ]] || fail "Ctrl+Q should end it with status 0; it ended with $EXIT_STATUS"
 note "passed"

@@ -3,7 +3,8 @@
 """A keyboard for a headless mutter, through its RemoteDesktop D-Bus interface on the session
 bus. mutter ends a remote-desktop session when the client that made it leaves the bus, so this
 stays: it prints "ready" once its keyboard exists, then types the evdev key code of each line
-read from standard input ("1" is Escape), printing "typed CODE" after each, until the input
+read from standard input ("1" is Escape; "29+16", Ctrl+Q, holds each code down until the last
+is typed), printing "typed CODE" after each, until the input
 closes. With --scale S it first gives mutter's one monitor the scale nearest to S that its mode
 offers. With --cast it also records that monitor through mutter's ScreenCast (PipeWire must run
 on the same bus and runtime folder before mutter starts) and prints "ready NODE", NODE being the
@@ -85,16 +86,21 @@ def main():
     key(bus, session, 42)
     print("ready" + "".join(f" {node}" for node in nodes), flush=True)
     for line in sys.stdin:
-        code = int(line.split()[0])
-        key(bus, session, code)
-        print(f"typed {code}", flush=True)
+        chord = line.split()[0]
+        chord_keys(bus, session, [int(c) for c in chord.split("+")])
+        print(f"typed {chord}", flush=True)
     call(bus, session, DEST + ".Session", "Stop")
     return 0
 
 
-def key(bus, session, code):
-    for pressed in (True, False):
+def chord_keys(bus, session, codes):
+    def notify(code, pressed):
         call(bus, session, DEST + ".Session", "NotifyKeyboardKeycode", GLib.Variant("(ub)", (code, pressed)))
+
+    for code in codes:
+        notify(code, True)
+    for code in reversed(codes):
+        notify(code, False)
 
 
 if __name__ == "__main__":
