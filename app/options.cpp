@@ -103,7 +103,8 @@ std::span<const HelpSection> helpSections()
 {
     static const std::array sections{
         HelpSection{"Keys", keyItems(), keys::placeNote()},
-        HelpSection{"Settings in ~/.config/tavix/tavix.conf", SettingItems},
+        HelpSection{"Settings in $XDG_CONFIG_HOME/tavix/tavix.conf", SettingItems,
+            "When XDG_CONFIG_HOME is not set, the settings are in ~/.config/tavix/tavix.conf."},
     };
     return sections;
 }
@@ -131,7 +132,7 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
             return result;
         }
         if (!spec || (attached && spec->valueName.empty() && !arg.starts_with("--"))) {
-            result.error = "unknown option " + quoted(arg);
+            result.error = "unrecognized option " + quoted(arg);
             return result;
         }
         std::string_view value;
@@ -207,7 +208,15 @@ std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSec
     return text;
 }
 
-std::string versionText() { return "tavix " TAVIX_VERSION "\n"; }
+// As GNU tools show it: the version, the copyright and the licence.
+std::string versionText()
+{
+    return "tavix " TAVIX_VERSION "\n"
+           "Copyright (C) " TAVIX_COPYRIGHT_YEARS " The Tavix developers.\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 std::optional<int> handleCommandLine(
     int argc, const char *const *argv, Options &options, std::ostream &out, std::ostream &err)
@@ -215,7 +224,8 @@ std::optional<int> handleCommandLine(
     const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
     const ParseResult parsed = parseOptions(args);
     if (!parsed.error.empty()) {
-        err << "tavix: " << parsed.error << "\n" << usageText();
+        // One line on what was wrong and where to read more, as GNU tools answer.
+        err << "tavix: " << parsed.error << "\nTry 'tavix --help' for more information.\n";
         return 2;
     }
     options = parsed.options;

@@ -59,7 +59,7 @@ ParseResult parseOptions(std::span<const std::string_view> args, std::span<const
 // The text of --help.
 std::string usageText(
     std::span<const OptionSpec> table = optionTable(), std::span<const HelpSection> sections = helpSections());
-std::string versionText(); // "tavix 1.0.0" and a line break
+std::string versionText(); // "tavix 1.0.0", then the copyright and licence lines
 
 // Reads the command line and answers what needs no window: --help and --version print to `out`
 // and give status 0; a command line not understood prints why and the usage to `err` and gives

@@ -17,7 +17,7 @@ tests=(googletest libgtest-dev xvfb xauth openbox xcompmgr xdotool x11-utils ima
        weston libweston-10-dev libxtst-dev x11-xkb-utils
        mutter kwin-wayland kwin-x11 xwayland wayland-protocols pipewire pipewire-pulse wireplumber
        gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
-       dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
+       dpkg-dev build-essential debhelper lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
 
 wanted=("${build[@]}")
 [ "${1:-play}" = test ] && wanted+=("${tests[@]}")

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -21,14 +22,15 @@ const CommandLineCase CommandLineCases[] = {
     {"nothing plays the game", {}, std::nullopt, "", ""},
     {"--help shows the usage", {"--help"}, 0, "Usage: tavix [OPTION]...\n", ""},
     {"-h is --help", {"-h"}, 0, "Usage: tavix [OPTION]...\n", ""},
-    {"--version shows the version", {"--version"}, 0, "tavix " TAVIX_EXPECTED_VERSION "\n", ""},
+    {"--version shows the version and its copyright", {"--version"}, 0,
+        "tavix " TAVIX_EXPECTED_VERSION "\nCopyright (C) 2026", ""},
     {"-V is --version", {"-V"}, 0, "tavix " TAVIX_EXPECTED_VERSION "\n", ""},
     {"reading stops at --help, as with GNU tools", {"--help", "--bogus"}, 0, "Usage: ", ""},
-    {"an unknown option", {"--bogus"}, 2, "", "tavix: unknown option '--bogus'\nUsage: tavix [OPTION]...\n"},
-    {"an unknown option before --help", {"--bogus", "--help"}, 2, "", "tavix: unknown option '--bogus'\n"},
-    {"no abbreviations", {"--vers"}, 2, "", "tavix: unknown option '--vers'\n"},
-    {"an unknown short option", {"-x"}, 2, "", "tavix: unknown option '-x'\n"},
-    {"short options do not combine", {"-hV"}, 2, "", "tavix: unknown option '-hV'\n"},
+    {"an unknown option", {"--bogus"}, 2, "", "tavix: unrecognized option '--bogus'\nTry 'tavix --help' for more information.\n"},
+    {"an unknown option before --help", {"--bogus", "--help"}, 2, "", "tavix: unrecognized option '--bogus'\n"},
+    {"no abbreviations", {"--vers"}, 2, "", "tavix: unrecognized option '--vers'\n"},
+    {"an unknown short option", {"-x"}, 2, "", "tavix: unrecognized option '-x'\n"},
+    {"short options do not combine", {"-hV"}, 2, "", "tavix: unrecognized option '-hV'\n"},
     {"a value for an option that takes none", {"--help=yes"}, 2, "", "tavix: option '--help' takes no value\n"},
     {"an argument", {"game"}, 2, "", "tavix: unexpected argument 'game'\n"},
     {"a lone dash is an argument", {"-"}, 2, "", "tavix: unexpected argument '-'\n"},
@@ -62,8 +64,12 @@ TEST_P(CommandLine, AnswersWithTheRightStatusAndStreams)
     if (!*c.errStart) {
         EXPECT_EQ(err.str(), "");
     }
+    // A command line not understood is answered in two lines, as GNU tools do: what was wrong
+    // and where help is; not the whole usage.
     if (status == 2) {
-        EXPECT_NE(err.str().find(app::usageText()), std::string::npos) << "stderr: " << err.str();
+        const std::string text = err.str();
+        EXPECT_TRUE(text.ends_with("\nTry 'tavix --help' for more information.\n")) << "stderr: " << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << "stderr: " << text;
     }
 }
 

@@ -7,12 +7,15 @@
 #include "platform/synth/soundfont.h"
 #include "platform/synth/synthengine.h"
 
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -261,22 +264,97 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
     ::unsetenv("ALSA_CONFIG_PATH");
 }
 
-// The manual page and the README name the soundfonts the program tries, in its order (the manual
-// page once named only the second).
+// Sets the environment variables for the test's lifetime (nullptr unsets one), and sets them back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        for (const auto &[name, value] : values) {
+            const char *was = std::getenv(name);
+            m_saved.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+            value ? ::setenv(name, value, 1) : ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto &[name, value] : m_saved) value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// The files tried, in their order, in each of the data folders; FluidSynth's own default (an
+// absolute path of its build) comes after the first two.
+const char *const SoundFontFiles[] = {"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2",
+    "soundfonts/default.sf2", "soundfonts/FluidR3_GM.sf2", "sounds/sf3/default-GM.sf3", "sounds/sf2/TimGM6mb.sf2"};
+
+// FluidSynth's own default soundfont, as the library was built; empty when it names none.
+std::string fluidSynthDefault()
+{
+    fluid_settings_t *settings = new_fluid_settings();
+    char *path = nullptr;
+    std::string result;
+    if (settings && fluid_settings_dupstr(settings, "synth.default-soundfont", &path) == FLUID_OK && path)
+        result = path;
+    fluid_free(path);
+    delete_fluid_settings(settings);
+    return result;
+}
+
+TEST(SoundFontSearch, LooksInTheDataFoldersOfTheEnvironment)
+{
+    struct Case {
+        const char *name;
+        const char *dataHome, *home, *dataDirs;
+        std::vector<std::string> folders; // most important first
+    };
+    const Case cases[] = {
+        {"nothing set: the home's and the system's defaults", nullptr, "/home/p", nullptr,
+            {"/home/p/.local/share", "/usr/local/share", "/usr/share"}},
+        {"empty is not set", "", "/home/p", "", {"/home/p/.local/share", "/usr/local/share", "/usr/share"}},
+        {"a sandbox's folders, in their order", "/home/p/.var/app/org.tavix.Tavix/data", "/home/p",
+            "/app/share:/usr/share:/run/host/share",
+            {"/home/p/.var/app/org.tavix.Tavix/data", "/app/share", "/usr/share", "/run/host/share"}},
+        {"relative and empty entries are passed over", "share", "/home/p", "rel/share::/opt/share/:",
+            {"/home/p/.local/share", "/opt/share"}},
+        {"no home", nullptr, nullptr, "/usr/share", {"/usr/share"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnvironment environment{{"XDG_DATA_HOME", c.dataHome}, {"HOME", c.home}, {"XDG_DATA_DIRS", c.dataDirs}};
+        // Each file in every folder before the next file, FluidSynth's default after the second
+        // file; each path once, where it comes first.
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < std::size(SoundFontFiles); ++i) {
+            if (i == 2) expected.push_back(fluidSynthDefault());
+            for (const std::string &folder : c.folders) expected.push_back(std::filesystem::path(folder) / SoundFontFiles[i]);
+        }
+        std::vector<std::string> once;
+        for (const std::string &path : expected) {
+            if (!path.empty() && std::find(once.begin(), once.end(), path) == once.end()) once.push_back(path);
+        }
+        EXPECT_EQ(midi::defaultSoundFontCandidates(), once);
+    }
+}
+
+// The manual page and the README name the soundfont files the program tries, in its order (the
+// manual page once named only the second).
 TEST(SoundFontSearch, TheDocumentsNameTheFilesTriedInOrder)
 {
-    const auto candidates = midi::defaultSoundFontCandidates();
+    const std::vector<std::string> files(std::begin(SoundFontFiles), std::end(SoundFontFiles));
     for (const char *document : {"/data/tavix.6.in", "/README.md"}) {
         std::ifstream file(std::string(TAVIX_SOURCE_DIR) + document);
         ASSERT_TRUE(file) << document;
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         std::vector<std::string> named;
-        const std::regex path(R"(/usr/share/sounds?(?:fonts)?/[\w/.\\-]+?\.sf[23])");
+        // A file's path below a data folder: not the tail of an absolute path.
+        const std::regex path(R"((?:^|[^/\w])((?:sounds/sf[23]|soundfonts)/[\w.\\-]+?\.sf[23]))");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
-            std::string name = std::regex_replace(it->str(), std::regex(R"(\\-)"), "-");
+            std::string name = std::regex_replace((*it)[1].str(), std::regex(R"(\\-)"), "-");
             if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
         }
-        EXPECT_EQ(named, candidates) << document;
+        EXPECT_EQ(named, files) << document;
     }
 }
 

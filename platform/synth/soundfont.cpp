@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace midi {
@@ -159,15 +161,36 @@ std::string layoutProblem(std::ifstream &file, std::streamoff end, PresetTables 
 
 std::vector<std::string> defaultSoundFontCandidates()
 {
-    std::vector<std::string> candidates{
-        "/usr/share/sounds/sf2/default-GM.sf2",
-        "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-        fluidSynthDefault(),
-        "/usr/share/soundfonts/default.sf2",
-        "/usr/share/soundfonts/FluidR3_GM.sf2",
-        "/usr/share/sounds/sf3/default-GM.sf3",
-        "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    // The data folders, most important first: $XDG_DATA_HOME (~/.local/share when not set),
+    // then each of $XDG_DATA_DIRS (/usr/local/share:/usr/share when not set), as the XDG base
+    // directory specification orders them; a relative entry is not a folder and is passed over.
+    std::vector<std::filesystem::path> folders;
+    const auto absolute = [](const char *path) { return path && path[0] == '/'; };
+    const char *dataHome = std::getenv("XDG_DATA_HOME");
+    const char *home = std::getenv("HOME");
+    if (absolute(dataHome))
+        folders.emplace_back(dataHome);
+    else if (absolute(home))
+        folders.push_back(std::filesystem::path(home) / ".local/share");
+    const char *dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::string_view dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
+    while (!dirs.empty()) {
+        const std::string_view dir = dirs.substr(0, dirs.find(':'));
+        dirs.remove_prefix(std::min(dirs.size(), dir.size() + 1));
+        if (dir.starts_with('/')) folders.emplace_back(dir);
+    }
+    // Each file in every folder before the next file: the system's default GM soundfont wherever
+    // it is comes before a lesser one in a more important folder.
+    std::vector<std::string> candidates;
+    const auto inEveryFolder = [&](std::initializer_list<const char *> files) {
+        for (const char *file : files) {
+            for (const auto &folder : folders) candidates.push_back(folder / file);
+        }
     };
+    inEveryFolder({"sounds/sf2/default-GM.sf2", "sounds/sf2/FluidR3_GM.sf2"});
+    candidates.push_back(fluidSynthDefault());
+    inEveryFolder({"soundfonts/default.sf2", "soundfonts/FluidR3_GM.sf2", "sounds/sf3/default-GM.sf3",
+        "sounds/sf2/TimGM6mb.sf2"});
     std::vector<std::string> unique;
     for (auto &path : candidates) {
         if (!path.empty() && std::find(unique.begin(), unique.end(), path) == unique.end())

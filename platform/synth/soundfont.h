@@ -12,8 +12,9 @@ namespace midi {
 
 // The General MIDI soundfonts to try, best first: the system's default GM soundfont
 // (Debian's alternatives link), the FluidR3 GM file it usually points at, FluidSynth's own
-// configured default, then the places other distributions install a GM soundfont.
-// No entry is repeated; entries need not exist.
+// configured default, then the places other distributions install a GM soundfont; each looked
+// for in the XDG data folders ($XDG_DATA_HOME, then $XDG_DATA_DIRS), so that a home install or
+// a sandbox finds its own. No entry is repeated; entries need not exist.
 std::vector<std::string> defaultSoundFontCandidates();
 
 enum class SoundFontFile {

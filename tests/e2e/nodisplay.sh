@@ -29,11 +29,11 @@ run_tavix --help
 [[ $STATUS -eq 0 && $OUT == "Usage: tavix [OPTION]..."* && -z $ERR ]] ||
     fail "--help without a display: status 0 and the usage on stdout expected; status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
 run_tavix --version
-[[ $STATUS -eq 0 && $OUT =~ ^tavix\ [0-9]+\.[0-9]+\.[0-9]+$ && -z $ERR ]] ||
-    fail "--version without a display: status 0 and 'tavix X.Y.Z' expected; status $STATUS, stdout '$OUT', stderr '${ERR:0:300}'"
+[[ $STATUS -eq 0 && $OUT =~ ^tavix\ [0-9]+\.[0-9]+\.[0-9]+$'\n'Copyright\ .*GPLv3\+ && -z $ERR ]] ||
+    fail "--version without a display: status 0, 'tavix X.Y.Z' and the copyright and licence expected; status $STATUS, stdout '$OUT', stderr '${ERR:0:300}'"
 run_tavix --bogus
-[[ $STATUS -eq 2 && -z $OUT && $ERR == "tavix: unknown option '--bogus'"$'\n'"Usage: tavix"* ]] ||
-    fail "--bogus: status 2 and the usage on stderr expected; status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
+[[ $STATUS -eq 2 && -z $OUT && $ERR == "tavix: unrecognized option '--bogus'"$'\n'"Try 'tavix --help' for more information." ]] ||
+    fail "--bogus: status 2 and two lines on stderr expected (what was wrong, where help is); status $STATUS, stdout '${OUT:0:200}', stderr '${ERR:0:300}'"
 
 run_tavix --list-themes
 [[ $STATUS -eq 0 && $OUT == "classic "*$'\n'"modern "*$'\n'"high-contrast "* && -z $ERR ]] ||
