@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
+#include "app/boardmenu.h"
+#include "app/dialogs.h"
 #include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/singleboard.h"
 #include "app/soundoutput.h"
+#include "app/statistics.h"
 #include "app/themechoice.h"
 #include "board/art/theme.h"
 #include "board/frmtavix.h"
@@ -67,6 +70,11 @@ int main(int argc, char *argv[])
     window::FormWindow boardWindow(*board, events);
     if (theme->softOutline) boardWindow.softenOutline();
     forms::Engine engine(events, host, boardWindow);
+    app::Statistics statistics(app::statisticsFile(), std::cerr);
+    board->reportEndsTo(&statistics);
+    app::Dialogs dialogs(
+        &boardWindow, statistics, [&options, &settings] { return app::soundInUse(options, settings); });
+    app::BoardMenu menu(*board, boardWindow, dialogs, *theme, settings.file);
     if (handOver == app::SingleBoard::HandOver::NoBoard) {
         single.listen([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); });
     }

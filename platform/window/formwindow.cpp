@@ -237,6 +237,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     if (const int button = formButton(event->button())) {
         m_events.push_back(forms::FormEvent::release(event->position(), button, formShift(event->modifiers())));
     }
+    if (event->button() == Qt::RightButton && m_menuAt) m_menuAt(event->globalPosition().toPoint());
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent *event)
@@ -279,8 +280,30 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
     const int keypad = event->modifiers() & Qt::KeypadModifier ? forms::KeypadMask : 0;
     // The key goes by its place where the form's table says so: the X11 and Wayland keycode.
     // What it stands for, the focus included, is the form engine's to find when it serves it.
-    m_events.push_back(forms::FormEvent::keyDown(
-        event->key(), formShift(event->modifiers()) | keypad, static_cast<int>(event->nativeScanCode())));
+    const forms::FormEvent key = forms::FormEvent::keyDown(
+        event->key(), formShift(event->modifiers()) | keypad, static_cast<int>(event->nativeScanCode()));
+    if (m_ownKey && m_ownKey(key)) return;
+    m_events.push_back(key);
+}
+
+void FormWindow::setOwnInput(std::function<void(QPoint)> menuAt, std::function<bool(const forms::FormEvent &)> key)
+{
+    m_menuAt = std::move(menuAt);
+    m_ownKey = std::move(key);
+}
+
+void FormWindow::restyle(bool soft)
+{
+    m_cursorImage = nullptr;
+    m_cursorRatio = 0;
+    updateCursor(mapFromGlobal(QCursor::pos()));
+    const bool blends = !m_maskClips || testAttribute(Qt::WA_TranslucentBackground);
+    const bool now = soft && blends;
+    if (now == m_softOutline) return;
+    m_softOutline = now;
+    m_smoothEdge = now && m_form.outline() ? smoothOutline(*m_form.outline()) : QPolygonF();
+    m_stale = QRegion(rect());
+    update();
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *event)

@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -56,6 +57,18 @@ public:
     bool bringToFront(const QByteArray &activationToken);
     // Presses the control as a left click in its middle would, through the form engine's queue.
     void activate(const forms::Control &control);
+
+    // What the window's owner does itself, at once, outside the form: a right click anywhere on
+    // the board asks for its menu at the pointer (after the release has been queued, so that
+    // the form sees the whole click, which presses nothing there); `key` is asked first of
+    // every key typed and takes it from the form when it gives true.
+    void setOwnInput(std::function<void(QPoint global)> menuAt, std::function<bool(const forms::FormEvent &)> key);
+    // The board's middle on the screen, where a menu opened from the keyboard appears.
+    QPoint middleOnScreen() const { return mapToGlobal(rect().center()); }
+    // The form's look changed (another theme): the pointer's shape is read again and the
+    // outline's edge drawn smooth or in whole pixels. On X11 a window first shown with whole
+    // pixels (no compositing manager then, or a theme without a smooth edge) keeps them.
+    void restyle(bool softOutline);
 
     const forms::Form &form() const { return m_form; }
     const FormPainter &painter() const { return m_painter; }
@@ -110,6 +123,8 @@ private:
     std::vector<ControlProxy *> m_proxies; // children of the window, one per described control
     ControlProxy *m_accessibleFocus = nullptr;
     bool m_ringShown = false;
+    std::function<void(QPoint)> m_menuAt;
+    std::function<bool(const forms::FormEvent &)> m_ownKey;
 };
 
 } // namespace window
