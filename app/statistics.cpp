@@ -91,13 +91,13 @@ Statistics::Statistics(std::string file, std::ostream &err) : m_file(std::move(f
     const SmallFile read = readSmallFile(m_file);
     std::string why;
     if (read.status == SmallFile::Status::Ignored) {
-        why = read.problem;
+        why = "it " + read.problem;
     } else if (read.status == SmallFile::Status::Read) {
         if (const std::optional<Counts> counts = parseStatistics(read.text, why)) m_allTime = *counts;
     }
     if (!why.empty()) {
         m_keep = false;
-        m_problem = "the statistics file " + echo(m_file) + " " + why + "; it is left as it is";
+        m_problem = "the statistics file " + echo(m_file) + ": " + why + "; it is left as it is";
         m_err << "tavix: " << m_problem << "\n";
     }
 }
