@@ -109,6 +109,14 @@ void BoardMenu::refreshChecks()
 
 QAction *BoardMenu::action(const QString &name) const { return m_menu->findChild<QAction *>(name); }
 
+bool BoardMenu::trigger(const QString &name)
+{
+    QAction *a = action(name);
+    if (!a) return false;
+    a->trigger();
+    return true;
+}
+
 void BoardMenu::popup(QPoint global)
 {
     refreshChecks();

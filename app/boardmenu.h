@@ -47,6 +47,8 @@ public:
     QMenu &menu() { return *m_menu; }
     // The item of that stable name, or null.
     QAction *action(const QString &name) const;
+    // Chooses the item of that name as the player would; false when there is none.
+    bool trigger(const QString &name);
 
     // A key the window's owner serves itself (the menu, help); false for the board's keys.
     bool ownKey(const forms::FormEvent &key);

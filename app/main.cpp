@@ -6,7 +6,7 @@
 #include "app/dialogs.h"
 #include "app/failuredialog.h"
 #include "app/options.h"
-#include "app/singleboard.h"
+#include "app/sessionboard.h"
 #include "app/soundoutput.h"
 #include "app/statistics.h"
 #include "app/themechoice.h"
@@ -47,13 +47,14 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();
 
-    // A second launch brings the running board to the front instead, before any sound opens.
-    app::SingleBoard single(app::SingleBoard::socketPathHere());
-    const auto handOver = single.handOver(window::launchActivationToken());
-    if (handOver == app::SingleBoard::HandOver::Raised) return 0;
-    if (handOver == app::SingleBoard::HandOver::NoAnswer) {
-        std::cerr << "tavix: " << single.path().toStdString()
-                  << " did not answer as a running board does: this board stands apart\n";
+    // One board per desktop session: a later launch brings the running board to the front
+    // instead, before any sound opens.
+    app::SessionBoard session;
+    const window::LaunchTokens tokens = window::launchTokens();
+    const auto claim = session.claim(app::launchPlatformData(tokens.activationToken, tokens.startupId));
+    if (claim == app::SessionBoard::Claim::Raised) return 0;
+    if (claim != app::SessionBoard::Claim::Board) {
+        std::cerr << "tavix: " << session.problem().toStdString() << ": this board stands alone\n";
     }
 
     // The sound opens while the window gets ready; the board's Load takes it.
@@ -75,8 +76,17 @@ int main(int argc, char *argv[])
     app::Dialogs dialogs(
         &boardWindow, statistics, [&options, &settings] { return app::soundInUse(options, settings); });
     app::BoardMenu menu(*board, boardWindow, dialogs, *theme, settings.file);
-    if (handOver == app::SingleBoard::HandOver::NoBoard) {
-        single.listen([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); });
+    if (claim == app::SessionBoard::Claim::Board) {
+        session.serve([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); },
+            [&events, &menu](const QString &action) {
+                // The window manager's close, which ends the board whatever it is busy with.
+                if (action == QLatin1String("quit")) {
+                    events.push_back(forms::FormEvent::close());
+                    return true;
+                }
+                // The menu's other items, by their names, as if chosen from it.
+                return menu.trigger(action);
+            });
     }
     const int status = engine.run(std::move(board));
     if (status != 0 && app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
