@@ -7,10 +7,14 @@
 #include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "board/keytable.h"
+#include "platform/midi/outputchoice.h"
 #include "platform/window/formwindow.h"
+#include "sound/modmidi.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -38,10 +42,10 @@ QString themeTitle(std::string_view name)
 
 } // namespace
 
-BoardMenu::BoardMenu(
-    frmTavix &board, window::FormWindow &window, Dialogs &dialogs, const art::Theme &theme, std::string settingsFile)
-    : m_board(board), m_window(window), m_dialogs(dialogs), m_theme(&theme), m_settingsFile(std::move(settingsFile)),
-      m_menu(std::make_unique<QMenu>(&window))
+BoardMenu::BoardMenu(frmTavix &board, window::FormWindow &window, Dialogs &dialogs, const art::Theme &theme,
+    midi::OutputChoice &sound, std::string settingsFile)
+    : m_board(board), m_window(window), m_dialogs(dialogs), m_theme(&theme), m_sound(sound),
+      m_soundFont(sound.soundFont), m_settingsFile(std::move(settingsFile)), m_menu(std::make_unique<QMenu>(&window))
 {
     build();
     m_window.setOwnInput([this](QPoint at) { popup(at); }, [this](const forms::FormEvent &key) { return ownKey(key); });
@@ -85,6 +89,14 @@ void BoardMenu::build()
         a->setCheckable(true);
         themes->addAction(a);
     }
+
+    QMenu *sound = menu.addMenu(tr("Sound"));
+    sound->setObjectName(QStringLiteral("sound"));
+    item(*sound, "soundfont", tr("Soundfont…"), [this] { askForSoundFont(); });
+    QMenu *ports = sound->addMenu(tr("MIDI port"));
+    ports->setObjectName(QStringLiteral("midi-port"));
+    fillPorts(*ports);
+    QObject::connect(ports, &QMenu::aboutToShow, ports, [this, ports] { fillPorts(*ports); });
 
     menu.addSeparator();
     item(menu, "statistics", tr("Statistics"), [this] { m_dialogs.showStatistics(); });
@@ -137,6 +149,90 @@ bool BoardMenu::ownKey(const forms::FormEvent &key)
     return false;
 }
 
+// The built-in synthesizer, then each port that takes notes, as the sequencer lists them now.
+void BoardMenu::fillPorts(QMenu &ports)
+{
+    ports.clear();
+    auto *group = new QActionGroup(&ports);
+    const auto add = [&](const QString &name, const QString &text, bool chosen, midi::OutputChoice choice) {
+        QAction *a = ports.addAction(text);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setChecked(chosen);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, a, [this, choice] { chooseSound(choice); });
+    };
+    midi::OutputChoice builtin;
+    builtin.soundFont = m_soundFont;
+    add(QStringLiteral("midi-port-builtin"), tr("Built-in synthesizer"), m_sound.midiPort.empty(), builtin);
+    std::string whyNot;
+    const std::unique_ptr<midi::Sequencer> sequencer = midi::openAlsaSequencer(whyNot);
+    if (!sequencer) {
+        ports.addAction(tr("No other ports: %1").arg(QString::fromStdString(whyNot)))->setEnabled(false);
+        return;
+    }
+    for (const midi::SequencerPort &p : midi::writablePorts(*sequencer)) {
+        midi::OutputChoice port;
+        port.midiPort = midi::addressOf(p);
+        add(QStringLiteral("midi-port-") + QString::fromStdString(port.midiPort),
+            tr("%1 (%2, %3)")
+                .arg(QString::fromStdString(port.midiPort), QString::fromStdString(p.clientName),
+                    QString::fromStdString(p.portName)),
+            m_sound.midiPort == port.midiPort, port);
+    }
+}
+
+// The desktop's file chooser (through its portal where one runs), shown beside the board
+// without a loop of its own.
+void BoardMenu::askForSoundFont()
+{
+    const QString now = QString::fromStdString(m_soundFont);
+    auto *chooser = new QFileDialog(&m_window, tr("Choose a soundfont"),
+        now.isEmpty() ? QStringLiteral("/usr/share/sounds/sf2") : QFileInfo(now).path(),
+        tr("Soundfonts (*.sf2 *.sf3);;All files (*)"));
+    chooser->setObjectName(QStringLiteral("soundfont-chooser"));
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(chooser, &QFileDialog::fileSelected, &m_window, [this](const QString &file) {
+        midi::OutputChoice choice;
+        choice.soundFont = file.toStdString();
+        chooseSound(choice);
+    });
+    chooser->show();
+}
+
+bool BoardMenu::chooseSound(const midi::OutputChoice &choice)
+{
+    std::string whyNot;
+    const midi::DeviceOpener opener = midi::chooseOutput(choice, whyNot);
+    if (!opener || midiOutReplace(modMidi::hMidiOut, opener, whyNot) != MMSYSERR_NOERROR) {
+        warn(tr("The sound stays as it was"), tr("That sound cannot play the board's notes."), whyNot);
+        return false;
+    }
+    m_sound = choice;
+    if (choice.midiPort.empty()) m_soundFont = choice.soundFont;
+    // The port comes before the soundfont when the board starts: choosing the synthesizer
+    // clears it.
+    const bool kept = choice.midiPort.empty()
+        ? (choice.soundFont.empty() || writeSetting(m_settingsFile, "sound", "soundfont", choice.soundFont, whyNot)) &&
+            writeSetting(m_settingsFile, "sound", "midi-port", "", whyNot)
+        : writeSetting(m_settingsFile, "sound", "midi-port", choice.midiPort, whyNot);
+    if (!kept)
+        warn(tr("The sound is not kept"),
+            tr("The board plays with it now, but it could not be kept for the next start."), whyNot);
+    return true;
+}
+
+void BoardMenu::warn(const QString &title, const QString &text, const std::string &why)
+{
+    std::cerr << "tavix: " << text.toStdString() << " " << why << "\n";
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Close, &m_window);
+    box->setInformativeText(QString::fromStdString(why));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 void BoardMenu::chooseTheme(const art::Theme &theme)
 {
     m_theme = &theme;
@@ -144,14 +240,8 @@ void BoardMenu::chooseTheme(const art::Theme &theme)
     m_window.restyle(theme.softOutline);
     std::string whyNot;
     if (writeSetting(m_settingsFile, "board", "theme", theme.name, whyNot)) return;
-    std::cerr << "tavix: the theme is shown but not kept: " << whyNot << "\n";
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("The theme is not kept"),
-        tr("The board shows the theme now, but it could not be kept for the next start."), QMessageBox::Close,
-        &m_window);
-    box->setInformativeText(QString::fromStdString(whyNot));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    warn(tr("The theme is not kept"), tr("The board shows the theme now, but it could not be kept for the next start."),
+        whyNot);
 }
 
 } // namespace app

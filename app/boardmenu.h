@@ -6,7 +6,8 @@
 // events; the others (the theme, the dialogs) change nothing in the game. The menu pops up
 // without an event loop of its own, so the game's clock and the computer's turn go on while it
 // is open. Each action has a stable name (its object name): new-game, level-1 to level-9,
-// theme-classic, theme-modern, theme-high-contrast, statistics, shortcuts, help, about, quit.
+// theme-classic, theme-modern, theme-high-contrast, soundfont, midi-port-builtin and
+// midi-port-CLIENT:PORT, statistics, shortcuts, help, about, quit.
 #pragma once
 
 #include <QPointer>
@@ -22,6 +23,9 @@ class frmTavix;
 namespace art {
 struct Theme;
 }
+namespace midi {
+struct OutputChoice;
+}
 namespace forms {
 struct FormEvent;
 }
@@ -35,9 +39,10 @@ class Dialogs;
 
 class BoardMenu {
 public:
-    // `theme` is the theme the board shows; a theme chosen here is kept in `settingsFile`.
+    // `theme` is the theme the board shows and `sound` what plays its notes; a theme or a sound
+    // chosen here is kept in `settingsFile`, and `sound` follows the choice.
     BoardMenu(frmTavix &board, window::FormWindow &window, Dialogs &dialogs, const art::Theme &theme,
-        std::string settingsFile);
+        midi::OutputChoice &sound, std::string settingsFile);
     ~BoardMenu();
     BoardMenu(const BoardMenu &) = delete;
     BoardMenu &operator=(const BoardMenu &) = delete;
@@ -55,15 +60,23 @@ public:
 
     // Shows the theme on the board at once and keeps it; a theme it cannot keep says why.
     void chooseTheme(const art::Theme &theme);
+    // Plays the notes through `choice` from now on and keeps it; a choice that cannot play says
+    // why in a dialog and leaves the sound as it was.
+    bool chooseSound(const midi::OutputChoice &choice);
 
 private:
     void build();
     void refreshChecks();
+    void fillPorts(QMenu &ports);
+    void askForSoundFont();
+    void warn(const QString &title, const QString &text, const std::string &why);
 
     frmTavix &m_board;
     window::FormWindow &m_window;
     Dialogs &m_dialogs;
     const art::Theme *m_theme;
+    midi::OutputChoice &m_sound;
+    std::string m_soundFont; // the synthesizer's soundfont while a port plays (empty: the system's)
     std::string m_settingsFile;
     std::unique_ptr<QMenu> m_menu;
 };

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs.h"
 
-#include "app/soundoutput.h"
 #include "app/statistics.h"
 #include "app/version.h"
 #include "board/keytable.h"
+#include "platform/midi/outputchoice.h"
 #include "platform/synth/soundfont.h"
 
 #include <QCoreApplication>
@@ -68,9 +68,8 @@ QString keysTableHtml()
     return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
 }
 
-QString soundInUse(const Options &options, const Settings &settings)
+QString soundInUse(const midi::OutputChoice &choice)
 {
-    const midi::OutputChoice choice = outputChoice(options, settings);
     if (!choice.midiPort.empty())
         return tr("the ALSA sequencer port %1, with that device's own sounds.")
             .arg(QString::fromStdString(choice.midiPort).toHtmlEscaped());

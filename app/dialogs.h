@@ -13,6 +13,10 @@
 class QDialog;
 class QWidget;
 
+namespace midi {
+struct OutputChoice;
+}
+
 namespace app {
 
 class Statistics;
@@ -42,9 +46,7 @@ private:
 // The keys of the board as rows of a table (keys, what they do), from the one key table.
 QString keysTableHtml();
 
-struct Options;
-struct Settings;
 // What plays the notes, for About: the port, or the built-in synthesizer and its soundfont.
-QString soundInUse(const Options &options, const Settings &settings);
+QString soundInUse(const midi::OutputChoice &choice);
 
 } // namespace app

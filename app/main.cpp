@@ -73,9 +73,9 @@ int main(int argc, char *argv[])
     forms::Engine engine(events, host, boardWindow);
     app::Statistics statistics(app::statisticsFile(), std::cerr);
     board->reportEndsTo(&statistics);
-    app::Dialogs dialogs(
-        &boardWindow, statistics, [&options, &settings] { return app::soundInUse(options, settings); });
-    app::BoardMenu menu(*board, boardWindow, dialogs, *theme, settings.file);
+    midi::OutputChoice playing = app::outputChoice(options, settings); // as the menu changes it
+    app::Dialogs dialogs(&boardWindow, statistics, [&playing] { return app::soundInUse(playing); });
+    app::BoardMenu menu(*board, boardWindow, dialogs, *theme, playing, settings.file);
     if (claim == app::SessionBoard::Claim::Board) {
         session.serve([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); },
             [&events, &menu](const QString &action) {

@@ -7,9 +7,11 @@
 #include "app/dialogs.h"
 #include "app/settingsfile.h"
 #include "app/settingswriter.h"
+#include "app/soundoutput.h"
 #include "app/statistics.h"
 #include "board/art/pictures.h"
 #include "board/art/theme.h"
+#include "platform/midi/outputchoice.h"
 #include "platform/window/painting.h"
 #include "tests/support/gamehelpers.h"
 #include "tests/windowsupport/boardonscreen.h"
@@ -19,6 +21,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +65,8 @@ protected:
     app::Statistics m_statistics{(m_home.path() + "/state/statistics").toStdString(), m_err};
     app::Dialogs m_dialogs{&m_window, m_statistics, [] { return QStringLiteral("a test"); }};
     std::string m_conf = (m_home.path() + "/tavix.conf").toStdString();
-    app::BoardMenu m_menu{m_board, m_window, m_dialogs, art::classicTheme(), m_conf};
+    midi::OutputChoice m_sound;
+    app::BoardMenu m_menu{m_board, m_window, m_dialogs, art::classicTheme(), m_sound, m_conf};
     std::optional<int> m_ended;
 };
 
@@ -153,6 +157,45 @@ TEST_F(Menu, AThemeIsDrawnAtOnceAndKept)
     m_menu.popup(m_window.middleOnScreen());
     EXPECT_TRUE(m_menu.action("theme-modern")->isChecked());
     EXPECT_FALSE(m_menu.action("theme-classic")->isChecked());
+}
+
+// A sound that cannot play the board's notes says why in a dialog, and the sound stays as it was:
+// the notes still reach the output they went to, and nothing is kept.
+TEST_F(Menu, ASoundThatCannotPlayLeavesTheSoundAsItWas)
+{
+    midi::OutputChoice missing;
+    missing.soundFont = (m_home.path() + "/none.sf2").toStdString();
+    EXPECT_FALSE(m_menu.chooseSound(missing));
+    EXPECT_TRUE(m_sound.soundFont.empty()) << "the choice in force is the one before";
+    QMessageBox *said = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) said = box;
+    ASSERT_NE(said, nullptr) << "a dialog says why";
+    EXPECT_NE(said->informativeText().indexOf("none.sf2"), -1) << said->informativeText().toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(m_conf))) << "nothing kept";
+    said->close();
+    QTest::mouseClick(&m_window, Qt::LeftButton, {}, {100, 100}); // the red pad
+    serve();
+    EXPECT_FALSE(m_midi->messages.empty()) << "the notes still go where they went";
+}
+
+// A port chosen from the menu is kept as midi-port, which the next start plays through before
+// the soundfont; the command line comes first.
+TEST(SoundChoice, AKeptPortComesBeforeTheSoundFontAndAfterTheCommandLine)
+{
+    app::Settings settings;
+    settings.file = "/home/p/.config/tavix/tavix.conf";
+    settings.soundFont = "a.sf2";
+    settings.midiPort = "128:0";
+    app::Options options;
+    EXPECT_EQ(app::outputChoice(options, settings).midiPort, "128:0");
+    EXPECT_EQ(app::outputChoice(options, settings).soundFont, "");
+    options.soundFont = "/b.sf2";
+    EXPECT_EQ(app::outputChoice(options, settings).midiPort, "");
+    EXPECT_EQ(app::outputChoice(options, settings).soundFont, "/b.sf2");
+    settings.midiPort.clear();
+    options.soundFont.clear();
+    EXPECT_EQ(app::outputChoice(options, settings).soundFont, "/home/p/.config/tavix/a.sf2");
 }
 
 // F1 opens How to play, a titled window that is not modal and that Escape closes; every dialog
