@@ -158,7 +158,8 @@ void Dialogs::showStatistics()
         QDialog *d = makeDialog(m_board, tr("Statistics"), layout);
         auto *table = new QTableWidget(9, 6, d);
         table->setHorizontalHeaderLabels(
-            {tr("Played"), tr("Won"), tr("Longest round"), tr("Played"), tr("Won"), tr("Longest round")});
+            {tr("Played\nsince the start"), tr("Won\nsince the start"), tr("Longest round\nsince the start"),
+                tr("Played\nall time"), tr("Won\nall time"), tr("Longest round\nall time")});
         QStringList levels;
         for (int level = 1; level <= 9; ++level)
             levels << QCoreApplication::translate("Dialogs", "Level %1").arg(level);
@@ -166,6 +167,9 @@ void Dialogs::showStatistics()
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionMode(QAbstractItemView::NoSelection);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setAccessibleName(tr("Games per level, since the board started and over all time"));
         auto *heading = new QLabel(d);
         heading->setWordWrap(true);
@@ -184,8 +188,13 @@ void Dialogs::showStatistics()
                     }
                 }
             }
-            heading->setText(tr("Since the board started (the first three columns) and over all time (the last "
-                                "three). The longest round is the most notes you repeated in one round."));
+            table->resizeColumnsToContents();
+            const int frame = 2 * table->frameWidth();
+            table->setMinimumSize(
+                table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + frame,
+                table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
+            heading->setText(tr("Games per level since the board started and over all time. The longest round "
+                                "is the most notes you repeated in one round."));
             problem->setText(m_statistics.problem().empty()
                     ? QString()
                     : tr("All time is not kept: %1.").arg(QString::fromStdString(m_statistics.problem())));
@@ -201,7 +210,6 @@ void Dialogs::showStatistics()
         reset->setAccessibleDescription(tr("Forgets every game, since the start and over all time"));
         QObject::connect(reset, &QPushButton::clicked, [this] { m_statistics.reset(); });
         addClose(d, layout, buttons);
-        d->resize(table->horizontalHeader()->length() + table->verticalHeader()->width() + 60, 420);
         return d;
     });
 }
@@ -220,7 +228,7 @@ void Dialogs::showAbout()
                "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General Public License, version 3 or "
                "later</a>; it comes with no warranty.</p>"
                "<p><b>Sound:</b> %3</p>"
-               "<p><b>Type:</b> the classic board's captions are set in Comic Neue, the modern and high-contrast "
+               "<p><b>Fonts:</b> the classic board's captions are set in Comic Neue, the modern and high-contrast "
                "boards' in Inter, both under the SIL Open Font License 1.1, from the system's fonts (here: %4 "
                "and %5).</p>"
                "<p><a href=\"%6\">Home page</a> · <a href=\"%7\">Report a bug</a></p>")
