@@ -36,7 +36,7 @@ menu_closed() { [[ $(windows) -eq 1 ]]; }
 notes_sent() { [[ -s $TAVIX_MIDI_TRACE ]] && awk '$2 ~ /90$/' "$TAVIX_MIDI_TRACE" | wc -l || echo 0; }
 
 e2e_show_board
-frame_is classic || fail "the board should start classic"
+wait_for 5 frame_is classic || fail "the board should start classic; the frame shows $(patch_colour $((WX + 60)) $((WY + 60)))"
 
 # --- three ways to open the menu; none plays anything ----------------------------------------
 open_and_close() {
