@@ -23,8 +23,6 @@
 namespace app {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("BoardMenu", text); }
-
 // An item's text with its keys from the key table, shown as a menu shows shortcuts. No shortcut
 // is set on the action: the keys reach the board as keys, in their turn.
 QString withKeys(const QString &text, keys::Action action)
@@ -34,9 +32,9 @@ QString withKeys(const QString &text, keys::Action action)
 
 QString themeTitle(std::string_view name)
 {
-    if (name == "classic") return tr("Classic");
-    if (name == "modern") return tr("Modern");
-    if (name == "high-contrast") return tr("High contrast");
+    if (name == "classic") return QCoreApplication::translate("BoardMenu", "Classic");
+    if (name == "modern") return QCoreApplication::translate("BoardMenu", "Modern");
+    if (name == "high-contrast") return QCoreApplication::translate("BoardMenu", "High contrast");
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
@@ -56,22 +54,22 @@ BoardMenu::~BoardMenu() { m_window.setOwnInput(nullptr, nullptr); }
 void BoardMenu::build()
 {
     QMenu &menu = *m_menu;
-    menu.setAccessibleName(tr("Tavix menu"));
+    menu.setAccessibleName(QCoreApplication::translate("BoardMenu", "Tavix menu"));
     const auto item = [](QMenu &in, const char *name, const QString &text, auto &&triggered) {
         QAction *a = in.addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         QObject::connect(a, &QAction::triggered, a, triggered);
         return a;
     };
-    item(menu, "new-game", withKeys(tr("New game"), keys::Action::Start),
+    item(menu, "new-game", withKeys(QCoreApplication::translate("BoardMenu", "New game"), keys::Action::Start),
         [this] { m_window.activate(m_board.imgStart[0]); });
 
-    QMenu *level = menu.addMenu(tr("Level"));
+    QMenu *level = menu.addMenu(QCoreApplication::translate("BoardMenu", "Level"));
     level->setObjectName(QStringLiteral("level"));
     auto *levels = new QActionGroup(level);
     for (int n = 1; n <= 9; ++n) {
         const std::string name = "level-" + std::to_string(n);
-        QAction *a = item(*level, name.c_str(), tr("Level %1").arg(n), [this, n] {
+        QAction *a = item(*level, name.c_str(), QCoreApplication::translate("BoardMenu", "Level %1").arg(n), [this, n] {
             // The Level button as many times as it takes, as clicks of it would.
             const int presses = (n - m_board.Level + 9) % 9;
             for (int i = 0; i < presses; ++i) m_window.activate(m_board.imgLevel[0]);
@@ -80,7 +78,7 @@ void BoardMenu::build()
         levels->addAction(a);
     }
 
-    QMenu *theme = menu.addMenu(tr("Theme"));
+    QMenu *theme = menu.addMenu(QCoreApplication::translate("BoardMenu", "Theme"));
     theme->setObjectName(QStringLiteral("theme"));
     auto *themes = new QActionGroup(theme);
     for (const art::Theme &t : art::themes()) {
@@ -90,21 +88,25 @@ void BoardMenu::build()
         themes->addAction(a);
     }
 
-    QMenu *sound = menu.addMenu(tr("Sound"));
+    QMenu *sound = menu.addMenu(QCoreApplication::translate("BoardMenu", "Sound"));
     sound->setObjectName(QStringLiteral("sound"));
-    item(*sound, "soundfont", tr("Soundfont…"), [this] { askForSoundFont(); });
-    QMenu *ports = sound->addMenu(tr("MIDI port"));
+    item(*sound, "soundfont", QCoreApplication::translate("BoardMenu", "Soundfont…"), [this] { askForSoundFont(); });
+    QMenu *ports = sound->addMenu(QCoreApplication::translate("BoardMenu", "MIDI port"));
     ports->setObjectName(QStringLiteral("midi-port"));
     fillPorts(*ports);
     QObject::connect(ports, &QMenu::aboutToShow, ports, [this, ports] { fillPorts(*ports); });
 
     menu.addSeparator();
-    item(menu, "statistics", tr("Statistics"), [this] { m_dialogs.showStatistics(); });
-    item(menu, "shortcuts", tr("Keyboard shortcuts"), [this] { m_dialogs.showShortcuts(); });
-    item(menu, "help", withKeys(tr("How to play"), keys::Action::Help), [this] { m_dialogs.showHowToPlay(); });
-    item(menu, "about", tr("About Tavix"), [this] { m_dialogs.showAbout(); });
+    item(menu, "statistics", QCoreApplication::translate("BoardMenu", "Statistics"),
+        [this] { m_dialogs.showStatistics(); });
+    item(menu, "shortcuts", QCoreApplication::translate("BoardMenu", "Keyboard shortcuts"),
+        [this] { m_dialogs.showShortcuts(); });
+    item(menu, "help", withKeys(QCoreApplication::translate("BoardMenu", "How to play"), keys::Action::Help),
+        [this] { m_dialogs.showHowToPlay(); });
+    item(menu, "about", QCoreApplication::translate("BoardMenu", "About Tavix"), [this] { m_dialogs.showAbout(); });
     menu.addSeparator();
-    item(menu, "quit", withKeys(tr("Quit"), keys::Action::Power), [this] { m_window.activate(m_board.imgPower[0]); });
+    item(menu, "quit", withKeys(QCoreApplication::translate("BoardMenu", "Quit"), keys::Action::Power),
+        [this] { m_window.activate(m_board.imgPower[0]); });
     QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this] { refreshChecks(); });
 }
 
@@ -164,18 +166,22 @@ void BoardMenu::fillPorts(QMenu &ports)
     };
     midi::OutputChoice builtin;
     builtin.soundFont = m_soundFont;
-    add(QStringLiteral("midi-port-builtin"), tr("Built-in synthesizer"), m_sound.midiPort.empty(), builtin);
+    add(QStringLiteral("midi-port-builtin"), QCoreApplication::translate("BoardMenu", "Built-in synthesizer"),
+        m_sound.midiPort.empty(), builtin);
     std::string whyNot;
     const std::unique_ptr<midi::Sequencer> sequencer = midi::openAlsaSequencer(whyNot);
     if (!sequencer) {
-        ports.addAction(tr("No other ports: %1").arg(QString::fromStdString(whyNot)))->setEnabled(false);
+        ports
+            .addAction(
+                QCoreApplication::translate("BoardMenu", "No other ports: %1").arg(QString::fromStdString(whyNot)))
+            ->setEnabled(false);
         return;
     }
     for (const midi::SequencerPort &p : midi::writablePorts(*sequencer)) {
         midi::OutputChoice port;
         port.midiPort = midi::addressOf(p);
         add(QStringLiteral("midi-port-") + QString::fromStdString(port.midiPort),
-            tr("%1 (%2, %3)")
+            QCoreApplication::translate("BoardMenu", "%1 (%2, %3)")
                 .arg(QString::fromStdString(port.midiPort), QString::fromStdString(p.clientName),
                     QString::fromStdString(p.portName)),
             m_sound.midiPort == port.midiPort, port);
@@ -187,9 +193,9 @@ void BoardMenu::fillPorts(QMenu &ports)
 void BoardMenu::askForSoundFont()
 {
     const QString now = QString::fromStdString(m_soundFont);
-    auto *chooser = new QFileDialog(&m_window, tr("Choose a soundfont"),
+    auto *chooser = new QFileDialog(&m_window, QCoreApplication::translate("BoardMenu", "Choose a soundfont"),
         now.isEmpty() ? QStringLiteral("/usr/share/sounds/sf2") : QFileInfo(now).path(),
-        tr("Soundfonts (*.sf2 *.sf3);;All files (*)"));
+        QCoreApplication::translate("BoardMenu", "Soundfonts (*.sf2 *.sf3);;All files (*)"));
     chooser->setObjectName(QStringLiteral("soundfont-chooser"));
     chooser->setFileMode(QFileDialog::ExistingFile);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
@@ -206,7 +212,8 @@ bool BoardMenu::chooseSound(const midi::OutputChoice &choice)
     std::string whyNot;
     const midi::DeviceOpener opener = midi::chooseOutput(choice, whyNot);
     if (!opener || midiOutReplace(modMidi::hMidiOut, opener, whyNot) != MMSYSERR_NOERROR) {
-        warn(tr("The sound stays as it was"), tr("That sound cannot play the board's notes."), whyNot);
+        warn(QCoreApplication::translate("BoardMenu", "The sound stays as it was"),
+            QCoreApplication::translate("BoardMenu", "That sound cannot play the board's notes."), whyNot);
         return false;
     }
     m_sound = choice;
@@ -218,8 +225,10 @@ bool BoardMenu::chooseSound(const midi::OutputChoice &choice)
             writeSetting(m_settingsFile, "sound", "midi-port", "", whyNot)
         : writeSetting(m_settingsFile, "sound", "midi-port", choice.midiPort, whyNot);
     if (!kept)
-        warn(tr("The sound is not kept"),
-            tr("The board plays with it now, but it could not be kept for the next start."), whyNot);
+        warn(QCoreApplication::translate("BoardMenu", "The sound is not kept"),
+            QCoreApplication::translate(
+                "BoardMenu", "The board plays with it now, but it could not be kept for the next start."),
+            whyNot);
     return true;
 }
 
@@ -240,7 +249,9 @@ void BoardMenu::chooseTheme(const art::Theme &theme)
     m_window.restyle(theme.softOutline);
     std::string whyNot;
     if (writeSetting(m_settingsFile, "board", "theme", theme.name, whyNot)) return;
-    warn(tr("The theme is not kept"), tr("The board shows the theme now, but it could not be kept for the next start."),
+    warn(QCoreApplication::translate("BoardMenu", "The theme is not kept"),
+        QCoreApplication::translate(
+            "BoardMenu", "The board shows the theme now, but it could not be kept for the next start."),
         whyNot);
 }
 

@@ -21,8 +21,6 @@
 namespace app {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Dialogs", text); }
-
 // A dialog of the board: titled, with a Close button; Escape closes it too (QDialog's own).
 QDialog *makeDialog(QWidget *board, const QString &title, QVBoxLayout *&layout)
 {
@@ -71,7 +69,7 @@ QString keysTableHtml()
 QString soundInUse(const midi::OutputChoice &choice)
 {
     if (!choice.midiPort.empty())
-        return tr("the ALSA sequencer port %1, with that device's own sounds.")
+        return QCoreApplication::translate("Dialogs", "the ALSA sequencer port %1, with that device's own sounds.")
             .arg(QString::fromStdString(choice.midiPort).toHtmlEscaped());
     std::string file = choice.soundFont;
     if (file.empty()) {
@@ -82,9 +80,10 @@ QString soundInUse(const midi::OutputChoice &choice)
             }
         }
     }
-    return tr("the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a "
-              "soundfont's own name or licence; the package or the site it came from does (Debian's "
-              "fluid-soundfont-gm: FluidR3 GM, MIT licence).")
+    return QCoreApplication::translate("Dialogs",
+        "the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a "
+        "soundfont's own name or licence; the package or the site it came from does (Debian's "
+        "fluid-soundfont-gm: FluidR3 GM, MIT licence).")
         .arg(QString::fromStdString(file).toHtmlEscaped());
 }
 
@@ -118,21 +117,23 @@ void Dialogs::showHowToPlay()
 {
     present(m_howToPlay, [this] {
         QVBoxLayout *layout = nullptr;
-        QDialog *d = makeDialog(m_board, tr("How to play Tavix"), layout);
+        QDialog *d = makeDialog(m_board, QCoreApplication::translate("Dialogs", "How to play Tavix"), layout);
         const QString rules =
-            tr("<p>Press <b>Start</b> (the green jewel in the middle, or %1) to begin. The board lights a pad "
-               "and plays its note: repeat it by pressing that pad with the left mouse button or its key.</p>"
-               "<p>Every round the board plays the whole sequence again, longer by as many notes as the level "
-               "says; repeat it all. <b>Level</b> (the blue jewel, or %2) sets how many: 1 to 9. "
-               "<b>Power</b> (the red jewel, or %3) closes the board.</p>"
-               "<p><b>A win</b>: repeat the eighth round. The pads light one by one to a quick rising tune that "
-               "ends on the yellow pad.<br><b>A loss</b>: one wrong press. All four pads light together three "
-               "times, each time with one low note.</p>"
-               "<p>Press and drag on the black parts of the board to move it; during a game such a press counts "
-               "as an entry, so move it between games. A right click opens the board's menu.</p>")
+            QCoreApplication::translate("Dialogs",
+                "<p>Press <b>Start</b> (the green jewel in the middle, or %1) to begin. The board lights a pad "
+                "and plays its note: repeat it by pressing that pad with the left mouse button or its key.</p>"
+                "<p>Every round the board plays the whole sequence again, longer by as many notes as the level "
+                "says; repeat it all. <b>Level</b> (the blue jewel, or %2) sets how many: 1 to 9. "
+                "<b>Power</b> (the red jewel, or %3) closes the board.</p>"
+                "<p><b>A win</b>: repeat the eighth round. The pads light one by one to a quick rising tune that "
+                "ends on the yellow pad.<br><b>A loss</b>: one wrong press. All four pads light together three "
+                "times, each time with one low note.</p>"
+                "<p>Press and drag on the black parts of the board to move it; during a game such a press counts "
+                "as an entry, so move it between games. A right click opens the board's menu.</p>")
                 .arg(keysOf(keys::Action::Start), keysOf(keys::Action::Level), keysOf(keys::Action::Power));
         layout->addWidget(text(d, rules));
-        layout->addWidget(text(d, QStringLiteral("<p><b>%1</b></p>").arg(tr("Keys")) + keysTableHtml()));
+        layout->addWidget(text(d,
+            QStringLiteral("<p><b>%1</b></p>").arg(QCoreApplication::translate("Dialogs", "Keys")) + keysTableHtml()));
         layout->addWidget(text(d, QCoreApplication::translate("Keys", std::string(keys::placeNote()).c_str())));
         addClose(d, layout);
         return d;
@@ -143,7 +144,7 @@ void Dialogs::showShortcuts()
 {
     present(m_shortcuts, [this] {
         QVBoxLayout *layout = nullptr;
-        QDialog *d = makeDialog(m_board, tr("Keyboard shortcuts"), layout);
+        QDialog *d = makeDialog(m_board, QCoreApplication::translate("Dialogs", "Keyboard shortcuts"), layout);
         layout->addWidget(text(d, keysTableHtml()));
         layout->addWidget(text(d, QCoreApplication::translate("Keys", std::string(keys::placeNote()).c_str())));
         addClose(d, layout);
@@ -155,11 +156,14 @@ void Dialogs::showStatistics()
 {
     present(m_statisticsDialog, [this] {
         QVBoxLayout *layout = nullptr;
-        QDialog *d = makeDialog(m_board, tr("Statistics"), layout);
+        QDialog *d = makeDialog(m_board, QCoreApplication::translate("Dialogs", "Statistics"), layout);
         auto *table = new QTableWidget(9, 6, d);
-        table->setHorizontalHeaderLabels(
-            {tr("Played\nsince the start"), tr("Won\nsince the start"), tr("Longest round\nsince the start"),
-                tr("Played\nall time"), tr("Won\nall time"), tr("Longest round\nall time")});
+        table->setHorizontalHeaderLabels({QCoreApplication::translate("Dialogs", "Played\nsince the start"),
+            QCoreApplication::translate("Dialogs", "Won\nsince the start"),
+            QCoreApplication::translate("Dialogs", "Longest round\nsince the start"),
+            QCoreApplication::translate("Dialogs", "Played\nall time"),
+            QCoreApplication::translate("Dialogs", "Won\nall time"),
+            QCoreApplication::translate("Dialogs", "Longest round\nall time")});
         QStringList levels;
         for (int level = 1; level <= 9; ++level)
             levels << QCoreApplication::translate("Dialogs", "Level %1").arg(level);
@@ -170,7 +174,8 @@ void Dialogs::showStatistics()
         table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        table->setAccessibleName(tr("Games per level, since the board started and over all time"));
+        table->setAccessibleName(
+            QCoreApplication::translate("Dialogs", "Games per level, since the board started and over all time"));
         auto *heading = new QLabel(d);
         heading->setWordWrap(true);
         auto *problem = new QLabel(d);
@@ -193,11 +198,13 @@ void Dialogs::showStatistics()
             table->setMinimumSize(
                 table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length() + frame,
                 table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame);
-            heading->setText(tr("Games per level since the board started and over all time. The longest round "
-                                "is the most notes you repeated in one round."));
+            heading->setText(QCoreApplication::translate("Dialogs",
+                "Games per level since the board started and over all time. The longest round "
+                "is the most notes you repeated in one round."));
             problem->setText(m_statistics.problem().empty()
                     ? QString()
-                    : tr("All time is not kept: %1.").arg(QString::fromStdString(m_statistics.problem())));
+                    : QCoreApplication::translate("Dialogs", "All time is not kept: %1.")
+                          .arg(QString::fromStdString(m_statistics.problem())));
             problem->setVisible(!m_statistics.problem().empty());
         };
         fill();
@@ -206,8 +213,10 @@ void Dialogs::showStatistics()
         layout->addWidget(table);
         layout->addWidget(problem);
         auto *buttons = new QDialogButtonBox(d);
-        QPushButton *reset = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
-        reset->setAccessibleDescription(tr("Forgets every game, since the start and over all time"));
+        QPushButton *reset =
+            buttons->addButton(QCoreApplication::translate("Dialogs", "Reset"), QDialogButtonBox::ResetRole);
+        reset->setAccessibleDescription(
+            QCoreApplication::translate("Dialogs", "Forgets every game, since the start and over all time"));
         QObject::connect(reset, &QPushButton::clicked, [this] { m_statistics.reset(); });
         addClose(d, layout, buttons);
         return d;
@@ -220,18 +229,19 @@ void Dialogs::showAbout()
     m_about = nullptr;
     present(m_about, [this] {
         QVBoxLayout *layout = nullptr;
-        QDialog *d = makeDialog(m_board, tr("About Tavix"), layout);
+        QDialog *d = makeDialog(m_board, QCoreApplication::translate("Dialogs", "About Tavix"), layout);
         const QString html =
-            tr("<h2>Tavix %1</h2>"
-               "<p>A memory game: repeat the notes the board plays, a longer sequence every round.</p>"
-               "<p>Copyright © %2 The Tavix developers.<br>Tavix is free software under the "
-               "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General Public License, version 3 or "
-               "later</a>; it comes with no warranty.</p>"
-               "<p><b>Sound:</b> %3</p>"
-               "<p><b>Fonts:</b> the classic board's captions are set in Comic Neue, the modern and high-contrast "
-               "boards' in Inter, both under the SIL Open Font License 1.1, from the system's fonts (here: %4 "
-               "and %5).</p>"
-               "<p><a href=\"%6\">Home page</a> · <a href=\"%7\">Report a bug</a></p>")
+            QCoreApplication::translate("Dialogs",
+                "<h2>Tavix %1</h2>"
+                "<p>A memory game: repeat the notes the board plays, a longer sequence every round.</p>"
+                "<p>Copyright © %2 The Tavix developers.<br>Tavix is free software under the "
+                "<a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General Public License, version 3 or "
+                "later</a>; it comes with no warranty.</p>"
+                "<p><b>Sound:</b> %3</p>"
+                "<p><b>Fonts:</b> the classic board's captions are set in Comic Neue, the modern and high-contrast "
+                "boards' in Inter, both under the SIL Open Font License 1.1, from the system's fonts (here: %4 "
+                "and %5).</p>"
+                "<p><a href=\"%6\">Home page</a> · <a href=\"%7\">Report a bug</a></p>")
                 .arg(QStringLiteral(TAVIX_VERSION), QStringLiteral(TAVIX_COPYRIGHT_YEARS), m_soundInUse(),
                     QFontInfo(QFont(QStringLiteral("Comic Sans MS"))).family().toHtmlEscaped(),
                     QFontInfo(QFont(QStringLiteral("Inter"))).family().toHtmlEscaped(), QStringLiteral(TAVIX_HOMEPAGE),

@@ -5,6 +5,7 @@
 #include "platform/forms/control.h"
 
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 
@@ -49,22 +50,23 @@ struct ActionText {
     std::string_view does;
 };
 
-// In the order the lines are shown.
+// In the order the lines are shown. The board's dialogs show them translated (context "Keys").
 constexpr ActionText Texts[] = {
-    {Action::RedPad, "the red pad, top left"},
-    {Action::BluePad, "the blue pad, top right"},
-    {Action::GreenPad, "the green pad, bottom left"},
-    {Action::YellowPad, "the yellow pad, bottom right"},
-    {Action::Start, "Start: a new game"},
-    {Action::Level, "Level: the next level, 1 to 9"},
-    {Action::Power, "Power: close the board"},
-    {Action::Link, "the address at the bottom: write a mail"},
-    {Action::FocusNext, "move the focus to the next control: the pads, Start, Level, Power, the address"},
-    {Action::FocusPrevious, "move the focus to the control before"},
-    {Action::Focused, "press the control that has the focus (Start while none has it)"},
-    {Action::Menu, "open the board's menu"},
-    {Action::Help, "How to play"},
-    {Action::CloseMenu, "close the menu or a dialog (never the board)"},
+    {Action::RedPad, QT_TRANSLATE_NOOP("Keys", "the red pad, top left")},
+    {Action::BluePad, QT_TRANSLATE_NOOP("Keys", "the blue pad, top right")},
+    {Action::GreenPad, QT_TRANSLATE_NOOP("Keys", "the green pad, bottom left")},
+    {Action::YellowPad, QT_TRANSLATE_NOOP("Keys", "the yellow pad, bottom right")},
+    {Action::Start, QT_TRANSLATE_NOOP("Keys", "Start: a new game")},
+    {Action::Level, QT_TRANSLATE_NOOP("Keys", "Level: the next level, 1 to 9")},
+    {Action::Power, QT_TRANSLATE_NOOP("Keys", "Power: close the board")},
+    {Action::Link, QT_TRANSLATE_NOOP("Keys", "the address at the bottom: write a mail")},
+    {Action::FocusNext,
+        QT_TRANSLATE_NOOP("Keys", "move the focus to the next control: the pads, Start, Level, Power, the address")},
+    {Action::FocusPrevious, QT_TRANSLATE_NOOP("Keys", "move the focus to the control before")},
+    {Action::Focused, QT_TRANSLATE_NOOP("Keys", "press the control that has the focus (Start while none has it)")},
+    {Action::Menu, QT_TRANSLATE_NOOP("Keys", "open the board's menu")},
+    {Action::Help, QT_TRANSLATE_NOOP("Keys", "How to play")},
+    {Action::CloseMenu, QT_TRANSLATE_NOOP("Keys", "close the menu or a dialog (never the board)")},
 };
 
 } // namespace
@@ -115,8 +117,9 @@ const std::vector<Line> &lines()
 
 std::string_view placeNote()
 {
-    return "Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: "
-           "A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.";
+    return QT_TRANSLATE_NOOP("Keys",
+        "Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: "
+        "A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.");
 }
 
 } // namespace keys
