@@ -4,6 +4,7 @@
 // until the board is unloaded.
 #include "app/boardmenu.h"
 #include "app/dialogs.h"
+#include "app/echo.h"
 #include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/sessionboard.h"
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
     }
-    const auto application = window::openApplication(argc, argv);
+    const auto application = window::openApplication(argc, argv, [](std::string_view v) { return app::echo(v); });
     QApplication::setApplicationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();

@@ -29,9 +29,10 @@ struct SmallFile {
 // past `limit` while it is read is ignored too. A file that does not exist is Absent.
 SmallFile readSmallFile(const std::string &path, std::size_t limit = settingsSizeLimit);
 
-// The value of `key` in `[group]` of INI text as QSettings writes it: the last one given; spaces
-// around it dropped; double quotes around it (or part of it) removed, with the backslash escapes
-// \" \\ \n \t \r inside them; lines starting with ';' or '#' are comments. Empty when not set.
+// The value of `key` in `[group]` of INI text as QSettings reads it: the last one given; spaces
+// around it dropped; double quotes around it (or part of it) removed; backslash escapes undone
+// as Qt undoes them (\0 is a NUL); lines starting with ';' or '#' are comments; a byte-order
+// mark before the first line skipped. Empty when not set.
 std::string iniValue(std::string_view text, std::string_view group, std::string_view key);
 
 // The choices kept in the settings file.

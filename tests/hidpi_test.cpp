@@ -323,6 +323,7 @@ int main(int argc, char **argv)
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(requestedRatio));
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
     QApplication app(argc, argv);
     window::installFontSubstitutes();
     return RUN_ALL_TESTS();

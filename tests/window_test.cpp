@@ -7,6 +7,7 @@
 #include "platform/window/formaccessible.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
+#include "platform/window/plasmasurface.h"
 #include "platform/window/qthost.h"
 #include "sound/modmidi.h"
 #include "tests/support/inchild.h"
@@ -341,6 +342,33 @@ TEST(KeysOnTheBoard, QueuedInASilentWaitActOnTheFocusAsTheyAreServed)
     }
 }
 
+// KWin's plasma shell is bound only where it has set_skip_taskbar (version 2), and never at a
+// version newer than the one this program knows: a request of version 2 on a version-1 object
+// is a protocol error that ends the connection.
+TEST(PlasmaShell, IsBoundAtAVersionBothSidesKnowFromTwoOn)
+{
+    EXPECT_EQ(window::plasmaShellVersion(0), 0u);
+    EXPECT_EQ(window::plasmaShellVersion(1), 0u);
+    EXPECT_EQ(window::plasmaShellVersion(2), 2u);
+    EXPECT_EQ(window::plasmaShellVersion(3), 3u);
+    const unsigned ours = window::plasmaShellVersion(1000);
+    EXPECT_GE(ours, 2u);
+    EXPECT_LT(ours, 1000u);
+    EXPECT_EQ(window::plasmaShellVersion(ours + 1), ours);
+}
+
+// From no focus, Tab goes to the first control and Shift+Tab to the last, as elsewhere on the
+// desktop.
+TEST_F(BoardWindow, ShiftTabFromNoFocusGoesToTheLastControl)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    ASSERT_EQ(m_window.accessibleFocus(), nullptr);
+    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    m_engine.DoEvents(); // the form engine moves the focus as it serves the key
+    ASSERT_NE(m_window.accessibleFocus(), nullptr);
+    EXPECT_EQ(&m_window.accessibleFocus()->control(), &m_board.lblEmail);
+}
+
 // The focus ring is drawn where the focus is, within the control's place, and only there; it
 // goes with the focus, and while another window is active it is not drawn.
 TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
@@ -649,6 +677,7 @@ int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
     QApplication app(argc, argv);
     window::installFontSubstitutes();
     return RUN_ALL_TESTS();

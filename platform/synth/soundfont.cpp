@@ -240,6 +240,8 @@ std::string noSoundFontFound(const std::vector<std::string> &candidates)
 
 std::string soundFontProblem(const std::string &path)
 {
+    // No file's name holds a NUL: the system would be asked for the part before it.
+    if (path.find('\0') != std::string::npos) return "there is no soundfont file " + path;
     std::error_code error;
     switch (checkSoundFont(path)) {
     case SoundFontFile::Missing: {

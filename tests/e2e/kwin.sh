@@ -32,8 +32,8 @@ for scale in 1 2 1.5; do
     cell="KWin Wayland at $scale"
     e2e_start_kwin_wayland "$scale"
     # What a Plasma session with Xwayland says of itself; the X display is none, so a board that
-    # chose X11 could not start.
-    export XDG_CURRENT_DESKTOP=KDE DISPLAY=:99
+    # chose X11 could not start (a number no server holds).
+    export XDG_CURRENT_DESKTOP=KDE DISPLAY=$(e2e_unused_display)
     e2e_start_tavix
     wait_for 20 kwin_board >/dev/null || fail "$cell: the board did not appear: $(head -c 600 "$E2E_TMP/tavix.err")"
     read -r _ skip active x y w h <<<"$(kwin_board)"

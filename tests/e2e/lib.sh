@@ -157,6 +157,21 @@ e2e_start_x() {
     wait_for 10 wm_running || fail "${E2E_WM:-openbox} did not start (see $E2E_TMP/wm.log)"
 }
 
+# A display number that no X server holds now: no lock file, no socket in /tmp/.X11-unix and
+# none of that name in the abstract namespace. Picked at random from 1000 to 29999, away from
+# the low numbers servers take (Xvfb -displayfd counts up from 0).
+e2e_unused_display() {
+    local n i
+    for i in $(seq 50); do
+        n=$((1000 + RANDOM % 29000))
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+        printf ':%s\n' "$n"
+        return 0
+    done
+    fail "found no unused display number"
+}
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A PulseAudio server in the private runtime folder with one null sink, "cap", as default.
@@ -444,8 +459,15 @@ e2e_start_a11y() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# The AT-SPI reader: atspi TREE|WATCH|PRESS ... (see atspi.py).
+# The AT-SPI reader: atspi TREE|PRESS ... (see atspi.py).
 atspi() { /usr/bin/python3 "$E2E_DIR/atspi.py" "$@"; }
+# Its listener in the background, writing to FILE, stopped at the end: atspi_watch PID FILE.
+# (The python process itself is tracked: a backgrounded function would be a subshell, and
+# the listener would outlive it.)
+atspi_watch() {
+    /usr/bin/python3 "$E2E_DIR/atspi.py" watch "$1" >"$2" 2>&1 &
+    track_pid $!
+}
 
 # --- GNOME's and KDE's compositors (tests/e2e/kwin.sh, tests/e2e/mutter.sh) ----------------
 
