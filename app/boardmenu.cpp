@@ -93,7 +93,8 @@ void BoardMenu::build()
     item(*sound, "soundfont", QCoreApplication::translate("BoardMenu", "Soundfont…"), [this] { askForSoundFont(); });
     QMenu *ports = sound->addMenu(QCoreApplication::translate("BoardMenu", "MIDI port"));
     ports->setObjectName(QStringLiteral("midi-port"));
-    fillPorts(*ports);
+    // Listed only when the submenu opens: asking the sequencer loads ALSA's configuration, whose
+    // hooks may connect to the sound server, which a board that nobody asks this of need not do.
     QObject::connect(ports, &QMenu::aboutToShow, ports, [this, ports] { fillPorts(*ports); });
 
     menu.addSeparator();
