@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -80,11 +81,17 @@ QString soundInUse(const midi::OutputChoice &choice)
             }
         }
     }
-    return QCoreApplication::translate("Dialogs",
+    const QString path = QString::fromStdString(file);
+    QString text = QCoreApplication::translate("Dialogs",
         "the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a "
-        "soundfont's own name or licence; the package or the site it came from does (Debian's "
-        "fluid-soundfont-gm: FluidR3 GM, MIT licence).")
-        .arg(QString::fromStdString(file).toHtmlEscaped());
+        "soundfont's own name or licence; the package or the site it came from does.")
+                       .arg(path.toHtmlEscaped());
+    // Debian's own GM soundfont, which the package depends on, as its copyright file says.
+    if (QFileInfo(path).canonicalFilePath() == QLatin1String("/usr/share/sounds/sf2/FluidR3_GM.sf2"))
+        text += QLatin1Char(' ') +
+            QCoreApplication::translate(
+                "Dialogs", "This one is FluidR3 GM (Debian's fluid-soundfont-gm), under the MIT licence.");
+    return text;
 }
 
 Dialogs::Dialogs(QWidget *board, Statistics &statistics, std::function<QString()> soundInUse)
