@@ -192,7 +192,13 @@ std::string helpTerm(std::string_view term)
     return out;
 }
 
-std::string helpText(std::string_view text) { return translated(text); }
+std::string helpText(std::string_view text)
+{
+    // The keys' lines are the key table's, whose texts the board's dialogs show too ("Keys").
+    const std::string source(text);
+    const QString options = translate("Options", source.c_str());
+    return (options.toStdString() == source ? translate("Keys", source.c_str()) : options).toStdString();
+}
 
 std::string usageText(std::span<const OptionSpec> table, std::span<const HelpSection> sections)
 {

@@ -266,6 +266,7 @@ Settings readSettings(const std::string &file, std::ostream &err)
     if (read.status == SmallFile::Status::Read) {
         settings.soundFont = iniValue(read.text, "sound", "soundfont");
         settings.theme = iniValue(read.text, "board", "theme");
+        settings.midiPort = iniValue(read.text, "sound", "midi-port");
     }
     return settings;
 }
@@ -273,7 +274,7 @@ Settings readSettings(const std::string &file, std::ostream &err)
 Settings settingsFor(const Options &options, const std::string &file, std::ostream &err)
 {
     const bool soundChosen = !options.soundFont.empty() || !options.midiPort.empty();
-    if (options.action != Options::Action::Play || (!options.theme.empty() && soundChosen)) return {file, {}, {}};
+    if (options.action != Options::Action::Play || (!options.theme.empty() && soundChosen)) return {file, {}, {}, {}};
     return readSettings(file, err);
 }
 

@@ -44,6 +44,7 @@ struct Settings {
     std::string file; // where they were read from
     std::string soundFont; // [sound] soundfont, as written there; empty when not set
     std::string theme; // [board] theme; empty when not set
+    std::string midiPort; // [sound] midi-port, an ALSA sequencer port; before soundfont when set
 };
 
 // Reads the settings in `file`. A file that is there but not read says so in one line on `err`

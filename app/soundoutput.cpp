@@ -87,7 +87,12 @@ midi::OutputChoice outputChoice(const Options &options, const Settings &settings
     midi::OutputChoice choice;
     choice.midiPort = options.midiPort;
     choice.soundFont = options.soundFont;
-    if (!choice.midiPort.empty() || !choice.soundFont.empty() || settings.soundFont.empty()) return choice;
+    if (!choice.midiPort.empty() || !choice.soundFont.empty()) return choice;
+    if (!settings.midiPort.empty()) {
+        choice.midiPort = settings.midiPort;
+        return choice;
+    }
+    if (settings.soundFont.empty()) return choice;
 
     QString soundFont = QString::fromStdString(settings.soundFont);
     if (soundFont.startsWith(QLatin1String("~/")))

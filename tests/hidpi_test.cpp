@@ -273,7 +273,9 @@ TEST_F(DenseBoard, DrawsTheFocusRingInPlaceAndAsWide)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_window, &tab);
+    m_engine.DoEvents(); // the form engine moves the focus as it serves the key
     QCoreApplication::processEvents();
+    ASSERT_NE(m_window.accessibleFocus(), nullptr);
     ASSERT_EQ(&m_window.accessibleFocus()->control(), &m_board.imgRed[2]);
     const QImage image = shot();
     const int y = qRound(145 * ratio());

@@ -156,14 +156,14 @@ TEST(Quitting, APowerPressReleasedOutsidePowerIsNoClick)
 }
 
 // Keys typed after a move has ended are live again for the close rule, the first of them too:
-// Escape in a later wait ends the program when it arrives.
-TEST(Quitting, EscapeRightAfterAMoveEndsTheProgramWhenItArrives)
+// Ctrl+Q in a later wait ends the program when it arrives.
+TEST(Quitting, QuitKeyRightAfterAMoveEndsTheProgramWhenItArrives)
 {
     TestGame game;
     game.click(1010, at::Start);
     // During the intro the board moves; the window keeps the move's release to itself.
     game.host.at(1500, forms::FormEvent::press(at::Black, forms::vbLeftButton));
-    game.key(InTurnDelay, Qt::Key_Escape, 0, 9);
+    game.key(InTurnDelay, Qt::Key_Q, forms::vbCtrlMask, 24);
     game.run();
     ASSERT_EQ(game.display.drags, (std::vector<std::uint32_t>{1500}));
     ASSERT_EQ(game.endStatus, 0);

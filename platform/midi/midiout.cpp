@@ -68,3 +68,20 @@ int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message)
 int midiOutClose(HMIDIOUT handle) { return openDevices.erase(handle) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE; }
 
 std::string midiOutOpenError() { return openError; }
+
+int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, std::string &whyNot)
+{
+    const auto it = openDevices.find(handle);
+    if (it == openDevices.end() || !opener) {
+        whyNot = "no MIDI output is open";
+        return MMSYSERR_INVALHANDLE;
+    }
+    auto device = opener(whyNot);
+    if (!device) {
+        if (whyNot.empty()) whyNot = "the MIDI output did not open";
+        return MMSYSERR_ERROR;
+    }
+    it->second = std::move(device);
+    defaultOutput = opener;
+    return MMSYSERR_NOERROR;
+}

@@ -46,3 +46,8 @@ using DeviceOpener = std::function<std::unique_ptr<Device>(std::string &whyNot)>
 void setDefaultOutput(DeviceOpener opener);
 
 } // namespace midi
+
+// The player chose another output while the board plays: opens it and, once it is open, sends
+// the open handle's messages to it instead (the old device closes, silencing its notes) and
+// makes it the default output. On failure nothing changes and `whyNot` says why.
+int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, std::string &whyNot);

@@ -614,7 +614,7 @@ e2e_set_xft_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xf
 # Xft.dpi $1 (default 96): centred and off the taskbar, with the keys at once; a drag from the
 # black cross moves it by the pointer's travel (at most $2 px off, default 0); after another
 # window took the focus a second launch gives the board the focus back, maps nothing and ends
-# with status 0, and so does GIO's launch of the desktop entry (e2e_install_entry first); Escape
+# with status 0, and so does GIO's launch of the desktop entry (e2e_install_entry first); Ctrl+Q
 # ends the board with status 0. Notes one line of what it saw.
 e2e_x11_desktop_cell() {
     local dpi=${1:-96} slack=${2:-0} cell first x0 y0 dx dy
@@ -698,10 +698,10 @@ e2e_x11_desktop_cell() {
     wait_for 3 has_focus "$WIN" || fail "$cell: GIO's launch should give the board the focus; it is on $(xdotool getwindowfocus)"
     e2e_stop_gio_launcher
 
-    xdotool key Escape
-    wait_exit "$first" 10 || fail "$cell: Escape should end the board"
-    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
-    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch and GIO's launch raised it, Escape status 0"
+    xdotool key ctrl+q
+    wait_exit "$first" 10 || fail "$cell: Ctrl+Q should end the board"
+    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Ctrl+Q should end the board with status 0, not $EXIT_STATUS"
+    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch and GIO's launch raised it, Ctrl+Q status 0"
 }
 
 # mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on
