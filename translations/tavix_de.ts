@@ -74,6 +74,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Modern</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Kontrastreich</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Tavix-Menü</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont …</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>MIDI-Port</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Über Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Eingebauter Synthesizer</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>Keine weiteren Ports: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>SoundFont wählen</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFonts (*.sf2 *.sf3);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>Der Ton bleibt, wie er war</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Mit diesem Ton lassen sich die Töne des Bretts nicht spielen.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>Der Ton wird nicht behalten</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>Das Brett spielt jetzt damit, aber er ließ sich nicht für den nächsten Start behalten.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>Das Thema wird nicht behalten</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>Das Brett zeigt das Thema jetzt, aber es ließ sich nicht für den nächsten Start behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>der ALSA-Sequencer-Port %1, mit den eigenen Klängen dieses Geräts.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>der eingebaute Synthesizer (FluidSynth) mit der SoundFont %1. FluidSynth nennt weder den Namen noch die Lizenz einer SoundFont; das tut das Paket oder die Seite, von der sie stammt.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Diese ist FluidR3 GM (Debians fluid-soundfont-gm), unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>So wird Tavix gespielt</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drücke &lt;b&gt;Start&lt;/b&gt; (das grüne Juwel in der Mitte, oder %1), um zu beginnen. Das Brett lässt ein Feld leuchten und spielt seinen Ton: Wiederhole ihn, indem du dieses Feld mit der linken Maustaste oder seiner Taste drückst.&lt;/p&gt;&lt;p&gt;Jede Runde spielt das Brett die ganze Folge noch einmal, um so viele Töne länger, wie die Stufe sagt; wiederhole sie ganz. &lt;b&gt;Level&lt;/b&gt; (das blaue Juwel, oder %2) stellt ein, wie viele: 1 bis 9. &lt;b&gt;Power&lt;/b&gt; (das rote Juwel, oder %3) schließt das Brett.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ein Sieg&lt;/b&gt;: Wiederhole die achte Runde. Die Felder leuchten nacheinander zu einer schnellen, steigenden Melodie auf, die auf dem gelben Feld endet.&lt;br&gt;&lt;b&gt;Eine Niederlage&lt;/b&gt;: ein falscher Druck. Alle vier Felder leuchten dreimal zusammen auf, jedes Mal mit einem tiefen Ton.&lt;/p&gt;&lt;p&gt;Drücke und ziehe auf den schwarzen Teilen des Bretts, um es zu verschieben; während eines Spiels zählt ein solcher Druck als Eingabe, also verschiebe es zwischen den Spielen. Ein Rechtsklick öffnet das Menü des Bretts.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Gespielt
+seit dem Start</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Gewonnen
+seit dem Start</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Längste Runde
+seit dem Start</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Gespielt
+insgesamt</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Gewonnen
+insgesamt</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Längste Runde
+insgesamt</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Spiele je Stufe, seit dem Start des Bretts und insgesamt</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Spiele je Stufe seit dem Start des Bretts und insgesamt. Die längste Runde ist die größte Zahl an Tönen, die du in einer Runde wiederholt hast.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>Die Gesamtzahlen werden nicht behalten: %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Vergisst jedes Spiel, seit dem Start und insgesamt</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Über Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Ein Gedächtnisspiel: Wiederhole die Töne, die das Brett spielt – jede Runde eine längere Folge.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix ist freie Software unter der &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, Version 3 oder neuer&lt;/a&gt;; es kommt ohne jede Garantie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ton:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Schrift:&lt;/b&gt; Die Beschriftungen des klassischen Bretts sind in Comic Neue gesetzt, die des modernen und des kontrastreichen Bretts in Inter, beide unter der SIL Open Font License 1.1, aus den Schriften des Systems (hier: %4 und %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Startseite&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Fehler melden&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -216,6 +430,74 @@
         <source>keypad Enter</source>
         <translation>Ziffernblock-Eingabe</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>das rote Feld, oben links</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>das blaue Feld, oben rechts</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>das grüne Feld, unten links</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>das gelbe Feld, unten rechts</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: die nächste Stufe, 1 bis 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: das Brett schließen</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>die Adresse unten: eine Mail schreiben</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>den Fokus zum nächsten Element bewegen: die Felder, Start, Level, Power, die Adresse</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>den Fokus zum vorigen Element bewegen</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>das Element mit dem Fokus drücken (Start, solange keines ihn hat)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>das Menü des Bretts öffnen</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>das Menü oder einen Dialog schließen (nie das Brett)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A und S stehen für die Tasten an diesen Stellen einer US-Tastatur, gleich welche Belegung: A, Z, Q und S auf einer französischen, Apostroph, Komma, A und O bei Dvorak.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -306,54 +588,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>kann nicht in die Standardausgabe schreiben</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>das rote Feld, oben links</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>das blaue Feld, oben rechts</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>das grüne Feld, unten links</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>das gelbe Feld, unten rechts</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: ein neues Spiel</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: die nächste Stufe, 1 bis 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: das Brett schließen</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>die Adresse unten: eine Mail schreiben</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>den Fokus zum nächsten Element bewegen: die Felder, Start, Level, Power, die Adresse</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>den Fokus zum vorigen Element bewegen</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>das Element mit dem Fokus drücken (Start, solange keines ihn hat)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A und S stehen für die Tasten an diesen Stellen einer US-Tastatur, gleich welche Belegung: A, Z, Q und S auf einer französischen, Apostroph, Komma, A und O bei Dvorak.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

@@ -74,6 +74,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Menú de Tavix</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>Puerto MIDI</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Acerca de Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Sintetizador integrado</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>No hay más puertos: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>Elige una SoundFont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFonts (*.sf2 *.sf3);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>El sonido sigue como estaba</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Ese sonido no puede tocar las notas del tablero.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>El sonido no se guarda</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>El tablero ya toca con él, pero no se pudo guardar para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>El tema no se guarda</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>El tablero ya muestra el tema, pero no se pudo guardar para el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>el puerto %1 del secuenciador ALSA, con los sonidos propios de ese dispositivo.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>el sintetizador integrado (FluidSynth) con la SoundFont %1. FluidSynth no indica el nombre ni la licencia de una SoundFont; lo hace el paquete o el sitio del que procede.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Esta es FluidR3 GM (fluid-soundfont-gm de Debian), con licencia MIT.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Cómo se juega a Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pulsa &lt;b&gt;Start&lt;/b&gt; (la joya verde del centro, o %1) para empezar. El tablero ilumina un cuadrante y toca su nota: repítela pulsando ese cuadrante con el botón izquierdo del ratón o con su tecla.&lt;/p&gt;&lt;p&gt;En cada ronda el tablero vuelve a tocar la secuencia entera, más larga en tantas notas como indica el nivel; repítela toda. &lt;b&gt;Level&lt;/b&gt; (la joya azul, o %2) fija cuántas: de 1 a 9. &lt;b&gt;Power&lt;/b&gt; (la joya roja, o %3) cierra el tablero.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Una victoria&lt;/b&gt;: repite la octava ronda. Los cuadrantes se iluminan uno a uno con una melodía rápida y ascendente que termina en el cuadrante amarillo.&lt;br&gt;&lt;b&gt;Una derrota&lt;/b&gt;: una sola pulsación errónea. Los cuatro cuadrantes se iluminan juntos tres veces, cada vez con una nota grave.&lt;/p&gt;&lt;p&gt;Pulsa y arrastra sobre las partes negras del tablero para moverlo; durante una partida esa pulsación cuenta como entrada, así que muévelo entre partidas. Un clic derecho abre el menú del tablero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Jugadas
+desde el inicio</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Ganadas
+desde el inicio</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Ronda más larga
+desde el inicio</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Jugadas
+en total</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Ganadas
+en total</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Ronda más larga
+en total</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Partidas por nivel, desde que empezó el tablero y en total</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Partidas por nivel desde que empezó el tablero y en total. La ronda más larga es el mayor número de notas que repetiste en una ronda.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>El total no se guarda: %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Olvida todas las partidas, desde el inicio y en total</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Acerca de Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Un juego de memoria: repite las notas que toca el tablero, una secuencia más larga en cada ronda.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix es software libre bajo la &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;Licencia Pública General de GNU, versión 3 o posterior&lt;/a&gt;; no tiene ninguna garantía.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sonido:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tipografía:&lt;/b&gt; los rótulos del tablero clásico están en Comic Neue y los de los tableros moderno y de alto contraste en Inter, ambas bajo la SIL Open Font License 1.1, tomadas de las fuentes del sistema (aquí: %4 y %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Página web&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Informar de un error&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -216,6 +430,74 @@
         <source>keypad Enter</source>
         <translation>Intro del teclado numérico</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Mayús+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>el cuadrante rojo, arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>el cuadrante azul, arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>el cuadrante verde, abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>el cuadrante amarillo, abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: una partida nueva</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: el nivel siguiente, del 1 al 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: cierra el tablero</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>la dirección de abajo: escribe un correo</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>mueve el foco al control siguiente: los cuadrantes, Start, Level, Power, la dirección</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>mueve el foco al control anterior</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>pulsa el control que tiene el foco (Start si ninguno lo tiene)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>abre el menú del tablero</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>cierra el menú o un diálogo (nunca el tablero)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A y S son las teclas que ocupan esos lugares en un teclado estadounidense, sea cual sea la distribución: A, Z, Q y S en uno francés; el apóstrofo, la coma, A y O en Dvorak.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -306,54 +588,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>no se puede escribir en la salida estándar</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>el cuadrante rojo, arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>el cuadrante azul, arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>el cuadrante verde, abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>el cuadrante amarillo, abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: una partida nueva</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: el nivel siguiente, del 1 al 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: cierra el tablero</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>la dirección de abajo: escribe un correo</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>mueve el foco al control siguiente: los cuadrantes, Start, Level, Power, la dirección</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>mueve el foco al control anterior</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>pulsa el control que tiene el foco (Start si ninguno lo tiene)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A y S son las teclas que ocupan esos lugares en un teclado estadounidense, sea cual sea la distribución: A, Z, Q y S en uno francés; el apóstrofo, la coma, A y O en Dvorak.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

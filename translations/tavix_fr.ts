@@ -74,6 +74,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Menu de Tavix</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>Port MIDI</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>À propos de Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Synthétiseur intégré</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>Aucun autre port : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>Choisir une SoundFont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFonts (*.sf2 *.sf3);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>Le son reste tel qu’il était</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Ce son ne peut pas jouer les notes du plateau.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>Le son n’est pas gardé</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>Le plateau joue avec lui maintenant, mais il n’a pas pu être gardé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>Le thème n’est pas gardé</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>Le plateau affiche ce thème maintenant, mais il n’a pas pu être gardé pour le prochain lancement.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>le port %1 du séquenceur ALSA, avec les sons propres à cet appareil.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>le synthétiseur intégré (FluidSynth) avec la SoundFont %1. FluidSynth n’indique ni le nom ni la licence d’une SoundFont ; le paquet ou le site d’où elle vient le fait.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Celle-ci est FluidR3 GM (fluid-soundfont-gm de Debian), sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Comment jouer à Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Appuyez sur &lt;b&gt;Start&lt;/b&gt; (le joyau vert au milieu, ou %1) pour commencer. Le plateau allume un pavé et joue sa note : répétez-la en appuyant sur ce pavé avec le bouton gauche de la souris ou avec sa touche.&lt;/p&gt;&lt;p&gt;À chaque manche, le plateau rejoue toute la suite, plus longue d’autant de notes que le dit le niveau ; répétez-la en entier. &lt;b&gt;Level&lt;/b&gt; (le joyau bleu, ou %2) règle combien : de 1 à 9. &lt;b&gt;Power&lt;/b&gt; (le joyau rouge, ou %3) ferme le plateau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Une victoire&lt;/b&gt; : répétez la huitième manche. Les pavés s’allument un à un sur un air rapide et montant qui finit sur le pavé jaune.&lt;br&gt;&lt;b&gt;Une défaite&lt;/b&gt; : une seule erreur. Les quatre pavés s’allument ensemble trois fois, chaque fois avec une note grave.&lt;/p&gt;&lt;p&gt;Appuyez et faites glisser sur les parties noires du plateau pour le déplacer ; pendant une partie, un tel appui compte comme une entrée : déplacez-le donc entre deux parties. Un clic droit ouvre le menu du plateau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Jouées
+depuis le lancement</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Gagnées
+depuis le lancement</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Manche la plus longue
+depuis le lancement</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Jouées
+depuis toujours</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Gagnées
+depuis toujours</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Manche la plus longue
+depuis toujours</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Parties par niveau, depuis le lancement du plateau et depuis toujours</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Parties par niveau depuis le lancement du plateau et depuis toujours. La manche la plus longue est le plus de notes que vous avez répétées en une manche.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>Le total de toujours n’est pas gardé : %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Oublie toutes les parties, depuis le lancement et depuis toujours</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>À propos de Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Un jeu de mémoire : répétez les notes que joue le plateau, une suite plus longue à chaque manche.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix est un logiciel libre sous la &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;licence publique générale GNU, version 3 ou ultérieure&lt;/a&gt; ; il est fourni sans aucune garantie.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Son :&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Polices :&lt;/b&gt; les inscriptions du plateau classique sont en Comic Neue, celles des plateaux moderne et contrasté en Inter, toutes deux sous la SIL Open Font License 1.1, prises parmi les polices du système (ici : %4 et %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Site web&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Signaler un bogue&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -216,6 +430,74 @@
         <source>keypad Enter</source>
         <translation>Entrée du pavé num.</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Maj+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>le pavé rouge, en haut à gauche</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>le pavé bleu, en haut à droite</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>le pavé vert, en bas à gauche</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>le pavé jaune, en bas à droite</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start : une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level : le niveau suivant, de 1 à 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power : fermer le plateau</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>l’adresse en bas : écrire un courriel</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>déplacer le focus vers l’élément suivant : les pavés, Start, Level, Power, l’adresse</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>déplacer le focus vers l’élément précédent</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>appuyer sur l’élément qui a le focus (Start tant qu’aucun ne l’a)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>ouvrir le menu du plateau</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>fermer le menu ou une boîte de dialogue (jamais le plateau)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A et S désignent les touches placées là sur un clavier américain, quelle que soit la disposition : A, Z, Q et S sur un clavier français, l’apostrophe, la virgule, A et O en Dvorak.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -306,54 +588,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>impossible d’écrire sur la sortie standard</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>le pavé rouge, en haut à gauche</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>le pavé bleu, en haut à droite</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>le pavé vert, en bas à gauche</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>le pavé jaune, en bas à droite</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start : une nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level : le niveau suivant, de 1 à 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power : fermer le plateau</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>l’adresse en bas : écrire un courriel</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>déplacer le focus vers l’élément suivant : les pavés, Start, Level, Power, l’adresse</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>déplacer le focus vers l’élément précédent</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>appuyer sur l’élément qui a le focus (Start tant qu’aucun ne l’a)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A et S désignent les touches placées là sur un clavier américain, quelle que soit la disposition : A, Z, Q et S sur un clavier français, l’apostrophe, la virgule, A et O en Dvorak.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

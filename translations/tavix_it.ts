@@ -74,6 +74,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Classico</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contrasto</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Menu di Tavix</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>Porta MIDI</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Informazioni su Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Sintetizzatore integrato</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>Nessun’altra porta: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>Scegli una SoundFont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFont (*.sf2 *.sf3);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>Il suono resta com’era</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Quel suono non può suonare le note della plancia.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>Il suono non viene conservato</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>La plancia ora suona con questo, ma non è stato possibile conservarlo per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>Il tema non viene conservato</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>La plancia ora mostra il tema, ma non è stato possibile conservarlo per il prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>la porta %1 del sequencer ALSA, con i suoni propri di quel dispositivo.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>il sintetizzatore integrato (FluidSynth) con la SoundFont %1. FluidSynth non indica il nome né la licenza di una SoundFont; lo fa il pacchetto o il sito da cui proviene.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Questa è FluidR3 GM (fluid-soundfont-gm di Debian), sotto licenza MIT.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Come si gioca a Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Premi &lt;b&gt;Start&lt;/b&gt; (il gioiello verde al centro, o %1) per iniziare. La plancia accende un quadrante e suona la sua nota: ripetila premendo quel quadrante con il tasto sinistro del mouse o con il suo tasto.&lt;/p&gt;&lt;p&gt;A ogni turno la plancia suona di nuovo l’intera sequenza, più lunga di tante note quante dice il livello; ripetila tutta. &lt;b&gt;Level&lt;/b&gt; (il gioiello blu, o %2) stabilisce quante: da 1 a 9. &lt;b&gt;Power&lt;/b&gt; (il gioiello rosso, o %3) chiude la plancia.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Una vittoria&lt;/b&gt;: ripeti l’ottavo turno. I quadranti si accendono uno dopo l’altro su una melodia veloce e ascendente che finisce sul quadrante giallo.&lt;br&gt;&lt;b&gt;Una sconfitta&lt;/b&gt;: una sola pressione sbagliata. Tutti e quattro i quadranti si accendono insieme tre volte, ogni volta con una nota grave.&lt;/p&gt;&lt;p&gt;Premi e trascina sulle parti nere della plancia per spostarla; durante una partita una pressione simile conta come risposta, quindi spostala tra una partita e l’altra. Un clic destro apre il menu della plancia.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Giocate
+dall’avvio</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Vinte
+dall’avvio</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Turno più lungo
+dall’avvio</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Giocate
+in totale</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Vinte
+in totale</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Turno più lungo
+in totale</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Partite per livello, dall’avvio della plancia e in totale</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Partite per livello dall’avvio della plancia e in totale. Il turno più lungo è il maggior numero di note che hai ripetuto in un turno.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>Il totale non viene conservato: %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Dimentica ogni partita, dall’avvio e in totale</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Informazioni su Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Un gioco di memoria: ripeti le note che suona la plancia, una sequenza più lunga a ogni turno.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix è software libero sotto la &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, versione 3 o successiva&lt;/a&gt;; è fornito senza alcuna garanzia.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Suono:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Caratteri:&lt;/b&gt; le scritte della plancia classica sono in Comic Neue, quelle delle plance moderna e ad alto contrasto in Inter, entrambi sotto la SIL Open Font License 1.1, presi dai caratteri del sistema (qui: %4 e %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Sito web&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Segnala un bug&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -216,6 +430,74 @@
         <source>keypad Enter</source>
         <translation>Invio del tastierino</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Maiusc+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>il quadrante rosso, in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>il quadrante blu, in alto a destra</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>il quadrante verde, in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>il quadrante giallo, in basso a destra</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: una nuova partita</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: il livello successivo, da 1 a 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: chiude la plancia</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>l’indirizzo in basso: scrive una mail</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>sposta il focus sul controllo successivo: i quadranti, Start, Level, Power, l’indirizzo</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>sposta il focus sul controllo precedente</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>preme il controllo che ha il focus (Start se nessuno lo ha)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>apre il menu della plancia</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>chiude il menu o una finestra di dialogo (mai la plancia)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A e S indicano i tasti in quelle posizioni su una tastiera statunitense, qualunque sia la disposizione: A, Z, Q e S su una francese, l’apostrofo, la virgola, A e O su Dvorak.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -306,54 +588,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>impossibile scrivere sullo standard output</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>il quadrante rosso, in alto a sinistra</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>il quadrante blu, in alto a destra</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>il quadrante verde, in basso a sinistra</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>il quadrante giallo, in basso a destra</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: una nuova partita</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: il livello successivo, da 1 a 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: chiude la plancia</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>l’indirizzo in basso: scrive una mail</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>sposta il focus sul controllo successivo: i quadranti, Start, Level, Power, l’indirizzo</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>sposta il focus sul controllo precedente</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>preme il controllo che ha il focus (Start se nessuno lo ha)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A e S indicano i tasti in quelle posizioni su una tastiera statunitense, qualunque sia la disposizione: A, Z, Q e S su una francese, l’apostrofo, la virgola, A e O su Dvorak.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

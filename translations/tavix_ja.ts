@@ -66,6 +66,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>モダン</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>ハイコントラスト</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Tavix メニュー</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>サウンドフォント…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>MIDI ポート</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Tavix について</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>内蔵シンセサイザー</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>ほかのポートはありません: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1（%2、%3）</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>サウンドフォントを選ぶ</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>サウンドフォント (*.sf2 *.sf3);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>サウンドは元のままです</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>そのサウンドではボードの音を鳴らせません。</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>サウンドは保存されません</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>ボードは今はそれで鳴りますが、次に起動するときのために保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>テーマは保存されません</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>ボードは今はそのテーマで表示されますが、次に起動するときのために保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>ALSA シーケンサーのポート %1（その機器自身の音色）。</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>内蔵シンセサイザー（FluidSynth）とサウンドフォント %1。FluidSynth はサウンドフォント自身の名前やライセンスを示しません。それはパッケージや入手元のサイトが示します。</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>これは FluidR3 GM（Debian の fluid-soundfont-gm）で、MIT ライセンスです。</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Tavix の遊び方</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Start&lt;/b&gt;（中央の緑の宝石、または %1）を押すと始まります。ボードがパッドを一つ光らせて音を鳴らします。そのパッドをマウスの左ボタンかそのキーで押して、繰り返してください。&lt;/p&gt;&lt;p&gt;ラウンドごとに、ボードは並び全体をもう一度鳴らします。並びはレベルの数だけ長くなります。全部を繰り返してください。&lt;b&gt;Level&lt;/b&gt;（青い宝石、または %2）でその数を 1 から 9 まで決めます。&lt;b&gt;Power&lt;/b&gt;（赤い宝石、または %3）でボードを閉じます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;勝ち&lt;/b&gt;: 八ラウンド目を繰り返すこと。パッドが一つずつ光り、速く上がっていくメロディーが黄色いパッドで終わります。&lt;br&gt;&lt;b&gt;負け&lt;/b&gt;: 一度の押し間違い。四つのパッドがそろって三回光り、そのたびに低い音が一つ鳴ります。&lt;/p&gt;&lt;p&gt;ボードの黒い部分を押してドラッグすると動かせます。ゲーム中はそうした押下も入力として数えられるので、動かすのはゲームの合間にしてください。右クリックでボードのメニューが開きます。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>プレイ
+起動以来</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>勝ち
+起動以来</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>最長ラウンド
+起動以来</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>プレイ
+通算</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>勝ち
+通算</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>最長ラウンド
+通算</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>レベルごとのゲーム数（ボードの起動以来と、これまでの通算）</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>レベルごとのゲーム数（ボードの起動以来と通算）。最長ラウンドは、一つのラウンドで繰り返せた音の最多数です。</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>通算は保存されません: %1。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>起動以来と通算の、すべてのゲームを忘れます</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Tavix について</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;記憶ゲーム: ボードが鳴らす音を繰り返しましょう。並びはラウンドごとに長くなります。&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix は &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU 一般公衆利用許諾書バージョン 3 またはそれ以降&lt;/a&gt;のもとで配布されるフリーソフトウェアです。保証は一切ありません。&lt;/p&gt;&lt;p&gt;&lt;b&gt;サウンド:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;書体:&lt;/b&gt; クラシックのボードの文字は Comic Neue、モダンとハイコントラストのボードの文字は Inter で、どちらも SIL Open Font License 1.1 のもと、システムのフォントから使っています（ここでは %4 と %5）。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;ホームページ&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;バグを報告&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -208,6 +422,74 @@
         <source>keypad Enter</source>
         <translation>テンキーの Enter</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニューキー</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>赤いパッド、左上</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>青いパッド、右上</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>緑のパッド、左下</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>黄色いパッド、右下</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: 新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: 次のレベル、1 から 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: ボードを閉じる</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>下のアドレス: メールを書く</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>次のコントロールにフォーカスを移す: パッド、Start、Level、Power、アドレス</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>前のコントロールにフォーカスを移す</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>フォーカスのあるコントロールを押す（どれにもないときは Start）</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>ボードのメニューを開く</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>メニューやダイアログを閉じる（ボードは閉じない）</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q、W、A、S は、配列にかかわらず US キーボードでその位置にあるキーを指します: フランス語配列では A、Z、Q、S、Dvorak ではアポストロフィ、コンマ、A、O です。</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -298,54 +580,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>標準出力に書き込めません</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>赤いパッド、左上</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>青いパッド、右上</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>緑のパッド、左下</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>黄色いパッド、右下</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: 新しいゲーム</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: 次のレベル、1 から 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: ボードを閉じる</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>下のアドレス: メールを書く</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>次のコントロールにフォーカスを移す: パッド、Start、Level、Power、アドレス</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>前のコントロールにフォーカスを移す</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>フォーカスのあるコントロールを押す（どれにもないときは Start）</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q、W、A、S は、配列にかかわらず US キーボードでその位置にあるキーを指します: フランス語配列では A、Z、Q、S、Dvorak ではアポストロフィ、コンマ、A、O です。</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

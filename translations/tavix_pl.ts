@@ -82,6 +82,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klasyczny</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Nowoczesny</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Wysoki kontrast</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Menu Tavix</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>Port MIDI</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>O programie Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Wbudowany syntezator</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>Brak innych portów: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>Wybierz SoundFont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFonty (*.sf2 *.sf3);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>Dźwięk pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Ten dźwięk nie może zagrać nut planszy.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>Dźwięk nie został zapamiętany</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>Plansza gra nim teraz, ale nie udało się go zapamiętać na następne uruchomienie.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>Motyw nie został zapamiętany</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>Plansza pokazuje teraz ten motyw, ale nie udało się go zapamiętać na następne uruchomienie.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>port %1 sekwencera ALSA, z własnymi dźwiękami tego urządzenia.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>wbudowany syntezator (FluidSynth) z SoundFontem %1. FluidSynth nie podaje nazwy ani licencji SoundFontu; robi to pakiet lub strona, z której pochodzi.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Ten to FluidR3 GM (fluid-soundfont-gm Debiana), na licencji MIT.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Jak grać w Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Naciśnij &lt;b&gt;Start&lt;/b&gt; (zielony klejnot na środku albo %1), aby zacząć. Plansza zapala pole i gra jego nutę: powtórz ją, naciskając to pole lewym przyciskiem myszy albo jego klawiszem.&lt;/p&gt;&lt;p&gt;W każdej rundzie plansza gra cały ciąg od nowa, dłuższy o tyle nut, ile mówi poziom; powtórz go w całości. &lt;b&gt;Level&lt;/b&gt; (niebieski klejnot albo %2) ustala, o ile: od 1 do 9. &lt;b&gt;Power&lt;/b&gt; (czerwony klejnot albo %3) zamyka planszę.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wygrana&lt;/b&gt;: powtórz ósmą rundę. Pola zapalają się po kolei w rytm szybkiej, wznoszącej się melodii, która kończy się na żółtym polu.&lt;br&gt;&lt;b&gt;Przegrana&lt;/b&gt;: jedno złe naciśnięcie. Wszystkie cztery pola zapalają się razem trzy razy, za każdym razem z jedną niską nutą.&lt;/p&gt;&lt;p&gt;Naciśnij i przeciągnij czarne części planszy, aby ją przesunąć; w trakcie gry takie naciśnięcie liczy się jako odpowiedź, więc przesuwaj ją między grami. Prawy przycisk myszy otwiera menu planszy.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Rozegrane
+od uruchomienia</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Wygrane
+od uruchomienia</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Najdłuższa runda
+od uruchomienia</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Rozegrane
+łącznie</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Wygrane
+łącznie</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Najdłuższa runda
+łącznie</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Gry na poziomie, od uruchomienia planszy i łącznie</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Gry na poziomie od uruchomienia planszy i łącznie. Najdłuższa runda to najwięcej nut, jakie powtórzono w jednej rundzie.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>Wyniki łączne nie są zapamiętywane: %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Zapomina każdą grę, od uruchomienia i łącznie</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>O programie Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Gra pamięciowa: powtarzaj nuty, które gra plansza, w każdej rundzie dłuższy ciąg.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix jest wolnym oprogramowaniem na &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;licencji GNU General Public License w wersji 3 lub późniejszej&lt;/a&gt;; nie ma żadnej gwarancji.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Dźwięk:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Kroje pisma:&lt;/b&gt; napisy klasycznej planszy są złożone krojem Comic Neue, a nowoczesnej i kontrastowej krojem Inter, oba na licencji SIL Open Font License 1.1, z fontów systemu (tutaj: %4 i %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Strona domowa&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Zgłoś błąd&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -224,6 +438,74 @@
         <source>keypad Enter</source>
         <translation>Enter klawiatury num.</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>czerwone pole, u góry po lewej</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>niebieskie pole, u góry po prawej</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>zielone pole, u dołu po lewej</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>żółte pole, u dołu po prawej</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: nowa gra</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: następny poziom, od 1 do 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: zamyka planszę</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>adres na dole: pisze wiadomość</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>przenosi fokus na następny element: pola, Start, Level, Power, adres</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>przenosi fokus na poprzedni element</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>naciska element, który ma fokus (Start, gdy żaden go nie ma)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>otwiera menu planszy</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>zamyka menu lub okno dialogowe (nigdy planszę)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A i S oznaczają klawisze w tych miejscach klawiatury amerykańskiej, niezależnie od układu: A, Z, Q i S na francuskiej, apostrof, przecinek, A i O w układzie Dvorak.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -314,54 +596,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>nie można pisać na standardowe wyjście</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>czerwone pole, u góry po lewej</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>niebieskie pole, u góry po prawej</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>zielone pole, u dołu po lewej</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>żółte pole, u dołu po prawej</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: nowa gra</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: następny poziom, od 1 do 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: zamyka planszę</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>adres na dole: pisze wiadomość</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>przenosi fokus na następny element: pola, Start, Level, Power, adres</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>przenosi fokus na poprzedni element</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>naciska element, który ma fokus (Start, gdy żaden go nie ma)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A i S oznaczają klawisze w tych miejscach klawiatury amerykańskiej, niezależnie od układu: A, Z, Q i S na francuskiej, apostrof, przecinek, A i O w układzie Dvorak.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

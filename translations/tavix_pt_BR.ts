@@ -74,6 +74,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clássico</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Moderno</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Menu do Tavix</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nova partida</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>Porta MIDI</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Sobre o Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Sintetizador embutido</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>Nenhuma outra porta: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>Escolha uma SoundFont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFonts (*.sf2 *.sf3);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>O som continua como estava</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Esse som não consegue tocar as notas do tabuleiro.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>O som não foi guardado</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>O tabuleiro já toca com ele, mas não foi possível guardá-lo para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>O tema não foi guardado</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>O tabuleiro já mostra o tema, mas não foi possível guardá-lo para a próxima vez.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>a porta %1 do sequenciador ALSA, com os sons próprios desse dispositivo.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>o sintetizador embutido (FluidSynth) com a SoundFont %1. O FluidSynth não informa o nome nem a licença de uma SoundFont; o pacote ou o site de onde ela veio informa.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Esta é a FluidR3 GM (fluid-soundfont-gm do Debian), sob a licença MIT.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Como jogar Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pressione &lt;b&gt;Start&lt;/b&gt; (a joia verde no meio, ou %1) para começar. O tabuleiro acende um quadrante e toca sua nota: repita-a pressionando esse quadrante com o botão esquerdo do mouse ou com a tecla dele.&lt;/p&gt;&lt;p&gt;A cada rodada o tabuleiro toca a sequência inteira de novo, mais longa em tantas notas quanto o nível indica; repita-a toda. &lt;b&gt;Level&lt;/b&gt; (a joia azul, ou %2) define quantas: de 1 a 9. &lt;b&gt;Power&lt;/b&gt; (a joia vermelha, ou %3) fecha o tabuleiro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Uma vitória&lt;/b&gt;: repita a oitava rodada. Os quadrantes acendem um a um ao som de uma melodia rápida e ascendente que termina no quadrante amarelo.&lt;br&gt;&lt;b&gt;Uma derrota&lt;/b&gt;: um único toque errado. Os quatro quadrantes acendem juntos três vezes, cada vez com uma nota grave.&lt;/p&gt;&lt;p&gt;Pressione e arraste nas partes pretas do tabuleiro para movê-lo; durante uma partida esse toque conta como entrada, então mova-o entre as partidas. Um clique com o botão direito abre o menu do tabuleiro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Jogadas
+desde o início</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Vitórias
+desde o início</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Rodada mais longa
+desde o início</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Jogadas
+no total</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Vitórias
+no total</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Rodada mais longa
+no total</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Partidas por nível, desde que o tabuleiro começou e no total</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Partidas por nível desde que o tabuleiro começou e no total. A rodada mais longa é o maior número de notas que você repetiu em uma rodada.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>O total não é guardado: %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Esquece todas as partidas, desde o início e no total</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>Sobre o Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Um jogo de memória: repita as notas que o tabuleiro toca, uma sequência mais longa a cada rodada.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;O Tavix é software livre sob a &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;Licença Pública Geral GNU, versão 3 ou posterior&lt;/a&gt;; ele vem sem nenhuma garantia.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Som:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fontes:&lt;/b&gt; as legendas do tabuleiro clássico usam Comic Neue, as dos tabuleiros moderno e de alto contraste usam Inter, ambas sob a SIL Open Font License 1.1, vindas das fontes do sistema (aqui: %4 e %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Página inicial&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Relatar um erro&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -216,6 +430,74 @@
         <source>keypad Enter</source>
         <translation>Enter do teclado numérico</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>o quadrante vermelho, em cima à esquerda</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>o quadrante azul, em cima à direita</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>o quadrante verde, embaixo à esquerda</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>o quadrante amarelo, embaixo à direita</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: uma nova partida</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: o próximo nível, de 1 a 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: fecha o tabuleiro</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>o endereço embaixo: escreve um e-mail</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>move o foco para o próximo controle: os quadrantes, Start, Level, Power, o endereço</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>move o foco para o controle anterior</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>pressiona o controle que tem o foco (Start enquanto nenhum o tem)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>abre o menu do tabuleiro</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>fecha o menu ou uma caixa de diálogo (nunca o tabuleiro)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A e S indicam as teclas nessas posições de um teclado americano, seja qual for o layout: A, Z, Q e S num teclado francês, o apóstrofo, a vírgula, A e O no Dvorak.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -306,54 +588,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>não é possível escrever na saída padrão</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>o quadrante vermelho, em cima à esquerda</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>o quadrante azul, em cima à direita</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>o quadrante verde, embaixo à esquerda</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>o quadrante amarelo, embaixo à direita</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: uma nova partida</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: o próximo nível, de 1 a 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: fecha o tabuleiro</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>o endereço embaixo: escreve um e-mail</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>move o foco para o próximo controle: os quadrantes, Start, Level, Power, o endereço</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>move o foco para o controle anterior</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>pressiona o controle que tem o foco (Start enquanto nenhum o tem)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A e S indicam as teclas nessas posições de um teclado americano, seja qual for o layout: A, Z, Q e S num teclado francês, o apóstrofo, a vírgula, A e O no Dvorak.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

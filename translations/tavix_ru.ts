@@ -82,6 +82,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>Классическая</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>Современная</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Высокий контраст</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Меню Tavix</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>SoundFont…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>Порт MIDI</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>О Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Встроенный синтезатор</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>Других портов нет: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>Выберите SoundFont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>SoundFont (*.sf2 *.sf3);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>Звук остаётся прежним</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>Этот звук не может сыграть ноты доски.</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>Звук не сохранён</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>Доска играет им сейчас, но сохранить его для следующего запуска не удалось.</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>Тема не сохранена</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>Доска показывает эту тему сейчас, но сохранить её для следующего запуска не удалось.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>порт %1 секвенсора ALSA со звуками самого этого устройства.</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>встроенный синтезатор (FluidSynth) с SoundFont %1. FluidSynth не сообщает ни название, ни лицензию SoundFont; это делает пакет или сайт, откуда он взят.</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>Это FluidR3 GM (fluid-soundfont-gm в Debian) под лицензией MIT.</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Как играть в Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Нажмите &lt;b&gt;Start&lt;/b&gt; (зелёный самоцвет в середине или %1), чтобы начать. Доска зажигает поле и играет его ноту: повторите её, нажав на это поле левой кнопкой мыши или его клавишей.&lt;/p&gt;&lt;p&gt;Каждый раунд доска играет всю последовательность заново, длиннее на столько нот, сколько задаёт уровень; повторите её целиком. &lt;b&gt;Level&lt;/b&gt; (синий самоцвет или %2) задаёт, на сколько: от 1 до 9. &lt;b&gt;Power&lt;/b&gt; (красный самоцвет или %3) закрывает доску.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Победа&lt;/b&gt;: повторите восьмой раунд. Поля загораются одно за другим под быструю восходящую мелодию, которая заканчивается на жёлтом поле.&lt;br&gt;&lt;b&gt;Поражение&lt;/b&gt;: одно неверное нажатие. Все четыре поля загораются вместе три раза, каждый раз с одной низкой нотой.&lt;/p&gt;&lt;p&gt;Нажмите на чёрные части доски и тащите, чтобы её передвинуть; во время игры такое нажатие считается ходом, так что двигайте её между играми. Щелчок правой кнопкой открывает меню доски.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>Сыграно
+с запуска</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>Выиграно
+с запуска</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>Самый длинный раунд
+с запуска</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>Сыграно
+за всё время</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>Выиграно
+за всё время</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>Самый длинный раунд
+за всё время</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>Игры по уровням: с запуска доски и за всё время</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>Игры по уровням с запуска доски и за всё время. Самый длинный раунд — это наибольшее число нот, которое вы повторили за один раунд.</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>Итоги за всё время не сохраняются: %1.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>Забывает все игры, с запуска и за всё время</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>О Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;Игра на память: повторяйте ноты, которые играет доска, — с каждым раундом последовательность длиннее.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix — свободная программа под &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License версии 3 или новее&lt;/a&gt;; она поставляется без каких-либо гарантий.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Звук:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Шрифты:&lt;/b&gt; надписи классической доски набраны шрифтом Comic Neue, современной и контрастной — шрифтом Inter, оба под SIL Open Font License 1.1, из шрифтов системы (здесь: %4 и %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Домашняя страница&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Сообщить об ошибке&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -224,6 +438,74 @@
         <source>keypad Enter</source>
         <translation>цифровой Enter</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>красное поле, вверху слева</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>синее поле, вверху справа</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>зелёное поле, внизу слева</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>жёлтое поле, внизу справа</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start: новая игра</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level: следующий уровень, от 1 до 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power: закрыть доску</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>адрес внизу: написать письмо</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>перевести фокус на следующий элемент: поля, Start, Level, Power, адрес</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>перевести фокус на предыдущий элемент</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>нажать элемент в фокусе (Start, пока фокуса нет ни у одного)</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>открыть меню доски</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>закрыть меню или диалог (но не доску)</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q, W, A и S — это клавиши на этих местах американской клавиатуры, какой бы ни была раскладка: A, Z, Q и S на французской, апостроф, запятая, A и O в Дворак.</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -314,54 +596,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>не удаётся писать в стандартный вывод</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>красное поле, вверху слева</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>синее поле, вверху справа</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>зелёное поле, внизу слева</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>жёлтое поле, внизу справа</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start: новая игра</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level: следующий уровень, от 1 до 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power: закрыть доску</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>адрес внизу: написать письмо</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>перевести фокус на следующий элемент: поля, Start, Level, Power, адрес</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>перевести фокус на предыдущий элемент</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>нажать элемент в фокусе (Start, пока фокуса нет ни у одного)</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q, W, A и S — это клавиши на этих местах американской клавиатуры, какой бы ни была раскладка: A, Z, Q и S на французской, апостроф, запятая, A и O в Дворак.</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>

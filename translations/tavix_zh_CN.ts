@@ -66,6 +66,220 @@
     </message>
 </context>
 <context>
+    <name>BoardMenu</name>
+    <message>
+        <source>Classic</source>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Modern</source>
+        <translation>现代</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>高对比度</translation>
+    </message>
+    <message>
+        <source>Tavix menu</source>
+        <translation>Tavix 菜单</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>级别 %1</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Soundfont…</source>
+        <translation>音色库…</translation>
+    </message>
+    <message>
+        <source>MIDI port</source>
+        <translation>MIDI 端口</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>关于 Tavix</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>内置合成器</translation>
+    </message>
+    <message>
+        <source>No other ports: %1</source>
+        <translation>没有其他端口：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1（%2，%3）</translation>
+    </message>
+    <message>
+        <source>Choose a soundfont</source>
+        <translation>选择音色库</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>音色库 (*.sf2 *.sf3);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>The sound stays as it was</source>
+        <translation>声音保持不变</translation>
+    </message>
+    <message>
+        <source>That sound cannot play the board&apos;s notes.</source>
+        <translation>该声音无法演奏游戏板的音符。</translation>
+    </message>
+    <message>
+        <source>The sound is not kept</source>
+        <translation>声音未保存</translation>
+    </message>
+    <message>
+        <source>The board plays with it now, but it could not be kept for the next start.</source>
+        <translation>游戏板现在用它演奏，但无法为下次启动保存。</translation>
+    </message>
+    <message>
+        <source>The theme is not kept</source>
+        <translation>主题未保存</translation>
+    </message>
+    <message>
+        <source>The board shows the theme now, but it could not be kept for the next start.</source>
+        <translation>游戏板现在显示该主题，但无法为下次启动保存。</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>the ALSA sequencer port %1, with that device&apos;s own sounds.</source>
+        <translation>ALSA 音序器端口 %1，使用该设备自己的音色。</translation>
+    </message>
+    <message>
+        <source>the built-in synthesizer (FluidSynth) with the soundfont %1. FluidSynth does not tell a soundfont&apos;s own name or licence; the package or the site it came from does.</source>
+        <translation>内置合成器（FluidSynth），使用音色库 %1。FluidSynth 不会给出音色库自己的名称或许可证；这由软件包或其来源网站给出。</translation>
+    </message>
+    <message>
+        <source>This one is FluidR3 GM (Debian&apos;s fluid-soundfont-gm), under the MIT licence.</source>
+        <translation>这是 FluidR3 GM（Debian 的 fluid-soundfont-gm），采用 MIT 许可证。</translation>
+    </message>
+    <message>
+        <source>How to play Tavix</source>
+        <translation>Tavix 玩法</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Press &lt;b&gt;Start&lt;/b&gt; (the green jewel in the middle, or %1) to begin. The board lights a pad and plays its note: repeat it by pressing that pad with the left mouse button or its key.&lt;/p&gt;&lt;p&gt;Every round the board plays the whole sequence again, longer by as many notes as the level says; repeat it all. &lt;b&gt;Level&lt;/b&gt; (the blue jewel, or %2) sets how many: 1 to 9. &lt;b&gt;Power&lt;/b&gt; (the red jewel, or %3) closes the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A win&lt;/b&gt;: repeat the eighth round. The pads light one by one to a quick rising tune that ends on the yellow pad.&lt;br&gt;&lt;b&gt;A loss&lt;/b&gt;: one wrong press. All four pads light together three times, each time with one low note.&lt;/p&gt;&lt;p&gt;Press and drag on the black parts of the board to move it; during a game such a press counts as an entry, so move it between games. A right click opens the board&apos;s menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;按下 &lt;b&gt;Start&lt;/b&gt;（中间的绿色宝石，或 %1）开始。游戏板点亮一个色块并奏出它的音符：用鼠标左键或它的按键按下该色块来重复。&lt;/p&gt;&lt;p&gt;每一轮游戏板都会把整个序列重新奏一遍，并按级别所示增加相应数量的音符；把它全部重复出来。&lt;b&gt;Level&lt;/b&gt;（蓝色宝石，或 %2）设定增加几个：1 到 9。&lt;b&gt;Power&lt;/b&gt;（红色宝石，或 %3）关闭游戏板。&lt;/p&gt;&lt;p&gt;&lt;b&gt;获胜&lt;/b&gt;：重复出第八轮。色块随着一段快速上升的旋律逐个亮起，最后停在黄色色块上。&lt;br&gt;&lt;b&gt;失败&lt;/b&gt;：按错一次。四个色块一起亮三次，每次伴随一个低音。&lt;/p&gt;&lt;p&gt;在游戏板的黑色部分按住并拖动可以移动它；游戏中这样的按下会算作一次输入，所以请在两局之间移动它。右键单击打开游戏板的菜单。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Played
+since the start</source>
+        <translation>已玩
+自启动以来</translation>
+    </message>
+    <message>
+        <source>Won
+since the start</source>
+        <translation>获胜
+自启动以来</translation>
+    </message>
+    <message>
+        <source>Longest round
+since the start</source>
+        <translation>最长一轮
+自启动以来</translation>
+    </message>
+    <message>
+        <source>Played
+all time</source>
+        <translation>已玩
+全部时间</translation>
+    </message>
+    <message>
+        <source>Won
+all time</source>
+        <translation>获胜
+全部时间</translation>
+    </message>
+    <message>
+        <source>Longest round
+all time</source>
+        <translation>最长一轮
+全部时间</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>级别 %1</translation>
+    </message>
+    <message>
+        <source>Games per level, since the board started and over all time</source>
+        <translation>各级别的局数：自游戏板启动以来和全部时间</translation>
+    </message>
+    <message>
+        <source>Games per level since the board started and over all time. The longest round is the most notes you repeated in one round.</source>
+        <translation>各级别的局数：自游戏板启动以来和全部时间。最长一轮是你在一轮中重复出的最多音符数。</translation>
+    </message>
+    <message>
+        <source>All time is not kept: %1.</source>
+        <translation>全部时间的统计无法保存：%1。</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Forgets every game, since the start and over all time</source>
+        <translation>忘记所有对局，包括自启动以来和全部时间的</translation>
+    </message>
+    <message>
+        <source>About Tavix</source>
+        <translation>关于 Tavix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;A memory game: repeat the notes the board plays, a longer sequence every round.&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix is free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;; it comes with no warranty.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Sound:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Fonts:&lt;/b&gt; the classic board&apos;s captions are set in Comic Neue, the modern and high-contrast boards&apos; in Inter, both under the SIL Open Font License 1.1, from the system&apos;s fonts (here: %4 and %5).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;Home page&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;Report a bug&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tavix %1&lt;/h2&gt;&lt;p&gt;一个记忆游戏：重复游戏板奏出的音符，每一轮序列都会更长。&lt;/p&gt;&lt;p&gt;Copyright © %2 The Tavix developers.&lt;br&gt;Tavix 是自由软件，依据 &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU 通用公共许可证第 3 版或更新版本&lt;/a&gt;发布；不提供任何担保。&lt;/p&gt;&lt;p&gt;&lt;b&gt;声音：&lt;/b&gt;%3&lt;/p&gt;&lt;p&gt;&lt;b&gt;字体：&lt;/b&gt;经典游戏板的文字使用 Comic Neue，现代和高对比度游戏板使用 Inter，两者均依据 SIL Open Font License 1.1，取自系统字体（此处为 %4 和 %5）。&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%6&quot;&gt;主页&lt;/a&gt; · &lt;a href=&quot;%7&quot;&gt;报告错误&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>Failure</name>
     <message>
         <source>%1.</source>
@@ -208,6 +422,74 @@
         <source>keypad Enter</source>
         <translation>小键盘回车</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>Shift+F10</source>
+        <translation>Shift+F10</translation>
+    </message>
+    <message>
+        <source>the red pad, top left</source>
+        <translation>红色块，左上</translation>
+    </message>
+    <message>
+        <source>the blue pad, top right</source>
+        <translation>蓝色块，右上</translation>
+    </message>
+    <message>
+        <source>the green pad, bottom left</source>
+        <translation>绿色块，左下</translation>
+    </message>
+    <message>
+        <source>the yellow pad, bottom right</source>
+        <translation>黄色块，右下</translation>
+    </message>
+    <message>
+        <source>Start: a new game</source>
+        <translation>Start：新游戏</translation>
+    </message>
+    <message>
+        <source>Level: the next level, 1 to 9</source>
+        <translation>Level：下一级别，1 到 9</translation>
+    </message>
+    <message>
+        <source>Power: close the board</source>
+        <translation>Power：关闭游戏板</translation>
+    </message>
+    <message>
+        <source>the address at the bottom: write a mail</source>
+        <translation>底部的地址：写邮件</translation>
+    </message>
+    <message>
+        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
+        <translation>把焦点移到下一个控件：色块、Start、Level、Power、地址</translation>
+    </message>
+    <message>
+        <source>move the focus to the control before</source>
+        <translation>把焦点移到上一个控件</translation>
+    </message>
+    <message>
+        <source>press the control that has the focus (Start while none has it)</source>
+        <translation>按下有焦点的控件（没有控件有焦点时为 Start）</translation>
+    </message>
+    <message>
+        <source>open the board&apos;s menu</source>
+        <translation>打开游戏板的菜单</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>close the menu or a dialog (never the board)</source>
+        <translation>关闭菜单或对话框（不会关闭游戏板）</translation>
+    </message>
+    <message>
+        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
+        <translation>Q、W、A 和 S 指美式键盘上这些位置的键，无论使用何种布局：在法语键盘上是 A、Z、Q 和 S，在 Dvorak 上是撇号、逗号、A 和 O。</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -298,54 +580,6 @@
     <message>
         <source>cannot write to the standard output</source>
         <translation>无法写入标准输出</translation>
-    </message>
-    <message>
-        <source>the red pad, top left</source>
-        <translation>红色块，左上</translation>
-    </message>
-    <message>
-        <source>the blue pad, top right</source>
-        <translation>蓝色块，右上</translation>
-    </message>
-    <message>
-        <source>the green pad, bottom left</source>
-        <translation>绿色块，左下</translation>
-    </message>
-    <message>
-        <source>the yellow pad, bottom right</source>
-        <translation>黄色块，右下</translation>
-    </message>
-    <message>
-        <source>Start: a new game</source>
-        <translation>Start：新游戏</translation>
-    </message>
-    <message>
-        <source>Level: the next level, 1 to 9</source>
-        <translation>Level：下一级别，1 到 9</translation>
-    </message>
-    <message>
-        <source>Power: close the board</source>
-        <translation>Power：关闭游戏板</translation>
-    </message>
-    <message>
-        <source>the address at the bottom: write a mail</source>
-        <translation>底部的地址：写邮件</translation>
-    </message>
-    <message>
-        <source>move the focus to the next control: the pads, Start, Level, Power, the address</source>
-        <translation>把焦点移到下一个控件：色块、Start、Level、Power、地址</translation>
-    </message>
-    <message>
-        <source>move the focus to the control before</source>
-        <translation>把焦点移到上一个控件</translation>
-    </message>
-    <message>
-        <source>press the control that has the focus (Start while none has it)</source>
-        <translation>按下有焦点的控件（没有控件有焦点时为 Start）</translation>
-    </message>
-    <message>
-        <source>Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.</source>
-        <translation>Q、W、A 和 S 指美式键盘上这些位置的键，无论使用何种布局：在法语键盘上是 A、Z、Q 和 S，在 Dvorak 上是撇号、逗号、A 和 O。</translation>
     </message>
     <message>
         <source>Settings in $XDG_CONFIG_HOME/tavix/tavix.conf</source>
