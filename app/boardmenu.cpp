@@ -3,6 +3,7 @@
 #include "app/boardmenu.h"
 
 #include "app/dialogs.h"
+#include "app/options.h"
 #include "app/settingswriter.h"
 #include "board/art/theme.h"
 #include "board/frmtavix.h"
@@ -27,7 +28,7 @@ namespace {
 // is set on the action: the keys reach the board as keys, in their turn.
 QString withKeys(const QString &text, keys::Action action)
 {
-    return text + QLatin1Char('\t') + QString::fromStdString(keys::namesOf(action, ", "));
+    return text + QLatin1Char('\t') + QString::fromStdString(helpTerm(keys::namesOf(action, ", ")));
 }
 
 QString themeTitle(std::string_view name)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs.h"
 
+#include "app/options.h"
 #include "app/statistics.h"
 #include "app/version.h"
 #include "board/keytable.h"
@@ -52,7 +53,11 @@ QLabel *text(QDialog *dialog, const QString &html)
     return label;
 }
 
-QString keysOf(keys::Action action) { return QString::fromStdString(keys::namesOf(action, ", ")).toHtmlEscaped(); }
+// An action's keys, named in the player's language as --help names them.
+QString keysOf(keys::Action action)
+{
+    return QString::fromStdString(helpTerm(keys::namesOf(action, ", "))).toHtmlEscaped();
+}
 
 } // namespace
 
@@ -61,7 +66,7 @@ QString keysTableHtml()
     QString rows;
     for (const keys::Line &line : keys::lines()) {
         rows += QStringLiteral("<tr><td style=\"padding-right:12px\"><b>%1</b></td><td>%2</td></tr>")
-                    .arg(QString::fromStdString(line.keys).toHtmlEscaped(),
+                    .arg(QString::fromStdString(helpTerm(line.keys)).toHtmlEscaped(),
                         QCoreApplication::translate("Keys", line.does.c_str()).toHtmlEscaped());
     }
     return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
