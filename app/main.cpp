@@ -5,7 +5,7 @@
 #include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/singleboard.h"
-#include "app/soundoutput.h"
+#include "app/soundchoice.h"
 #include "app/themechoice.h"
 #include "board/art/theme.h"
 #include "board/frmtavix.h"

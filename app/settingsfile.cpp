@@ -4,6 +4,8 @@
 
 #include "app/echo.h"
 
+#include <QStandardPaths>
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -13,6 +15,14 @@
 #include <unistd.h>
 
 namespace app {
+
+std::string settingsFile()
+{
+    // $XDG_CONFIG_HOME, or ~/.config when it is not set.
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavix/tavix.conf")
+        .toStdString();
+}
+
 namespace {
 
 // Closes the file on every way out.

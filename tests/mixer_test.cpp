@@ -41,10 +41,10 @@ class MixedNotes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string whyNot;
-        m_live = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, whyNot);
-        m_rendering = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, whyNot);
-        ASSERT_TRUE(m_live && m_rendering) << whyNot;
+        midi::SynthFailure failure;
+        m_live = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, failure);
+        m_rendering = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, failure);
+        ASSERT_TRUE(m_live && m_rendering) << "no soundfont loads";
     }
 
     // The synthesizer playing the events itself: each takes effect at the block it falls in.

@@ -72,11 +72,11 @@ public:
     explicit PulseOutput(const Options &options) : SoundOutput(options) { }
     ~PulseOutput() override { shutDown(true); }
 
-    bool open(std::string &whyNot)
+    bool open(OutputFault &fault)
     {
         m_loop = pa_threaded_mainloop_new();
         if (m_wakeFd < 0 || !m_loop) {
-            whyNot = "cannot set up the PulseAudio client";
+            fault = {OutputFault::Output::SoundServer, OutputFault::Kind::NoClient, {}, {}};
             return false;
         }
         pa_threaded_mainloop_set_name(m_loop, "tavix-sound");
@@ -96,7 +96,8 @@ public:
         const bool ok = started && m_rate != 0;
         pa_threaded_mainloop_unlock(m_loop);
         if (!ok) {
-            whyNot = started ? m_failure : std::string("cannot start the client's thread");
+            fault = {OutputFault::Output::SoundServer, started ? OutputFault::Kind::Refused : OutputFault::Kind::NoClient,
+                {}, started ? m_failure : std::string()};
             shutDown(started);
             m_loop = nullptr;
         }
@@ -341,10 +342,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, std::string &whyNot)
+std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, OutputFault &fault)
 {
     auto output = std::make_unique<PulseOutput>(options);
-    if (!output->open(whyNot)) return nullptr;
+    if (!output->open(fault)) return nullptr;
     return output;
 }
 

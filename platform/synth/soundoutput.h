@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/synth/streamplayer.h"
+#include "platform/synth/synthfailure.h"
 
 #include <atomic>
 #include <chrono>
@@ -78,9 +79,9 @@ private:
     std::atomic<bool> m_playing{false};
 };
 
-// On failure these return null with a one-line reason; they print nothing.
-std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, std::string &whyNot);
-std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, std::string &whyNot);
+// On failure these return null with why in `fault`; they print nothing.
+std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, OutputFault &fault);
+std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, OutputFault &fault);
 
 // libasound prints every failure to stderr ("ALSA lib ... cannot find card '0'"), which on a
 // machine without a sound card buries the one line of reason the caller prints. This replaces
