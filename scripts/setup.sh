@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-       libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libglib2.0-dev fluid-soundfont-gm fonts-comic-neue fonts-inter xdg-utils
+       libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libpipewire-0.3-dev libglib2.0-dev fluid-soundfont-gm fonts-comic-neue fonts-inter xdg-utils
        qt6-wayland libwayland-dev plasma-wayland-protocols)
 tests=(googletest libgtest-dev xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
        python3 python3-numpy qt6-svg-dev libx11-dev libxfixes3

@@ -367,6 +367,7 @@ protected:
         return chosen;
     }
     ScopedEnv m_server{"PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server"};
+    ScopedEnv m_pipeWire{"PIPEWIRE_REMOTE", "/nonexistent/tavix-no-pipewire"};
 };
 
 TEST_F(NoServer, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
@@ -425,7 +426,7 @@ TEST_F(NoServer, OpenFailsQuietlyNamingEveryOutputTriedInOrder)
     };
     // ALSA on a PCM that does not exist (libasound reports it on stderr unless its handler is
     // replaced), after the server, or alone.
-    const Case cases[] = {{true, {Output::SoundServer, Output::Card}}, {false, {Output::Card}}};
+    const Case cases[] = {{true, {Output::PipeWire, Output::SoundServer, Output::Card}}, {false, {Output::Card}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.soundServer);
         auto chosen = options("tavix_no_such_pcm");
@@ -443,6 +444,68 @@ TEST_F(NoServer, OpenFailsQuietlyNamingEveryOutputTriedInOrder)
         }
         EXPECT_EQ(tried, c.tried);
         EXPECT_EQ(failure.outputs.back().device, "tavix_no_such_pcm");
+    }
+}
+
+// ---- Which output plays ----
+
+// An output that opens at once and plays nothing, named for the server it stands in for.
+class StandInOutput final : public midi::SoundOutput {
+public:
+    explicit StandInOutput(const char *name) : SoundOutput({}), m_name(name) { m_rate = 48000; }
+    void start(midi::NoteMixer &) override { }
+    const char *name() const override { return m_name; }
+
+private:
+    std::int64_t playingFrame() override { return 0; }
+    void write(std::int64_t, const float *, int) override { }
+    void setCorked(bool) override { }
+    void reconnect() override { }
+    const char *m_name;
+};
+
+// PipeWire's own stream where a PipeWire daemon answers, the sound server's stream next, the card
+// last; every output that did not open is named, in the order tried.
+TEST(OutputChoice, TheFirstOutputThatAnswersPlays)
+{
+    using Output = midi::OutputFault::Output;
+    struct Case {
+        const char *what;
+        bool soundServer;
+        bool pipeWire, pulse, card; // which answer
+        const char *plays; // nullptr: none
+        std::vector<Output> failed; // when none plays
+    };
+    const Case cases[] = {
+        {"PipeWire with its PulseAudio service", true, true, true, true, "PipeWire", {}},
+        {"PulseAudio", true, false, true, true, "PulseAudio", {}},
+        {"a card alone", true, false, false, true, "ALSA", {}},
+        {"the card asked for", false, true, true, true, "ALSA", {}},
+        {"nothing", true, false, false, false, nullptr, {Output::PipeWire, Output::SoundServer, Output::Card}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        midi::Synthesizer::Options options;
+        const auto standIn = [](bool answers, Output output, const char *name) {
+            return [=](const midi::SoundOutput::Options &, midi::OutputFault &fault) -> std::unique_ptr<midi::SoundOutput> {
+                if (answers) return std::make_unique<StandInOutput>(name);
+                fault = {output, midi::OutputFault::Kind::Refused, {}, "Connection refused"};
+                return nullptr;
+            };
+        };
+        options.pipeWire = standIn(c.pipeWire, Output::PipeWire, "PipeWire");
+        options.soundServerStream = standIn(c.pulse, Output::SoundServer, "PulseAudio");
+        options.card = standIn(c.card, Output::Card, "ALSA");
+        options.soundServer = c.soundServer;
+        midi::SynthFailure failure;
+        const auto synthesizer = midi::Synthesizer::open(options, failure);
+        ASSERT_EQ(bool(synthesizer), c.plays != nullptr);
+        if (synthesizer) {
+            EXPECT_STREQ(synthesizer->outputName(), c.plays);
+        }
+        std::vector<Output> failed;
+        for (const auto &fault : failure.outputs) failed.push_back(fault.output);
+        EXPECT_EQ(failed, synthesizer ? std::vector<Output>{} : c.failed) << "kept only when nothing opened";
     }
 }
 

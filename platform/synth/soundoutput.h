@@ -50,7 +50,7 @@ public:
     void post(std::uint32_t message);
     // Whether the stream plays now (false while idle or lost).
     bool isPlaying() const { return m_playing; }
-    // "PulseAudio" or "ALSA".
+    // "PipeWire", "PulseAudio" or "ALSA".
     virtual const char *name() const = 0;
 
 protected:
@@ -67,6 +67,8 @@ protected:
     const std::vector<StreamPlayer::Message> &take();
     // On the output's thread, after the player was called: what isPlaying() answers from now.
     void settle() { m_playing = m_player && m_player->playing(); }
+    // The same for an output that plays the mixer without a player.
+    void setPlaying(bool playing) { m_playing = playing; }
 
     const Options m_options;
     const int m_wakeFd; // negative when the eventfd could not be made
@@ -79,7 +81,9 @@ private:
     std::atomic<bool> m_playing{false};
 };
 
-// On failure these return null with why in `fault`; they print nothing.
+// On failure these return null with why in `fault`; they print nothing. PipeWire's own stream
+// opens only where a PipeWire daemon answers and has somewhere to play (an audio sink).
+std::unique_ptr<SoundOutput> openPipeWireOutput(const SoundOutput::Options &options, OutputFault &fault);
 std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, OutputFault &fault);
 std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, OutputFault &fault);
 

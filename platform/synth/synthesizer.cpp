@@ -20,16 +20,16 @@ std::unique_ptr<Synthesizer> Synthesizer::open(const Options &options, SynthFail
         return nullptr;
     }
     std::unique_ptr<SoundOutput> output;
+    const auto tryOutput = [&](const Options::Opener &open) {
+        OutputFault fault;
+        if (!output && open) output = open(options, fault);
+        if (!output && open) failure.outputs.push_back(std::move(fault));
+    };
     if (options.soundServer) {
-        OutputFault fault;
-        output = openPulseOutput(options, fault);
-        if (!output) failure.outputs.push_back(std::move(fault));
+        tryOutput(options.pipeWire);
+        tryOutput(options.soundServerStream);
     }
-    if (!output) {
-        OutputFault fault;
-        output = openAlsaOutput(options, fault);
-        if (!output) failure.outputs.push_back(std::move(fault));
-    }
+    tryOutput(options.card);
     // The synthesizer renders at the output's own rate, so that nothing resamples on the way.
     auto engine =
         SynthEngine::open(options.soundFonts, output ? output->sampleRate() : SoundOutput::DefaultRate, failure);

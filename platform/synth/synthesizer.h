@@ -10,6 +10,7 @@
 #include "platform/synth/synthnotes.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,13 @@ public:
     struct Options : SoundOutput::Options {
         // Soundfonts to try, best first.
         std::vector<std::string> soundFonts = defaultSoundFontCandidates();
-        // Play through the sound server (PulseAudio, or PipeWire's PulseAudio service) when one
-        // runs; otherwise, or when false, through the ALSA device `alsaDevice`.
+        // Play through the sound server when one runs: PipeWire's own stream where a PipeWire
+        // daemon answers, else the PulseAudio stream (PulseAudio, or PipeWire's PulseAudio
+        // service); otherwise, or when false, through the ALSA device `alsaDevice`.
         bool soundServer = true;
+        // How each output opens, in the order tried; tests stand in for the servers here.
+        using Opener = std::function<std::unique_ptr<SoundOutput>(const SoundOutput::Options &, OutputFault &)>;
+        Opener pipeWire = openPipeWireOutput, soundServerStream = openPulseOutput, card = openAlsaOutput;
     };
 
     // On failure (no soundfont, no audio device) returns null with why in `failure`, printing
@@ -44,7 +49,7 @@ public:
     void shortMessage(std::uint32_t message) override { m_output->post(message); }
     // Whether the sound stream plays now (false while stopped for idleness).
     bool isPlaying() const { return m_output->isPlaying(); }
-    // "PulseAudio" or "ALSA".
+    // "PipeWire", "PulseAudio" or "ALSA".
     const char *outputName() const { return m_output->name(); }
 
 private:
