@@ -3,6 +3,7 @@
 #include "platform/synth/soundfont.h"
 
 #include <glib.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -120,7 +121,9 @@ int loadSoundFont(fluid_synth_t *synth, const std::string &path, SoundFontFault 
     return id;
 }
 
-std::optional<SoundFontFault> checkSoundFont(const std::string &path)
+namespace {
+
+std::optional<SoundFontFault> checkSoundFontOnce(const std::string &path)
 {
     quietFluidLog();
     const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
@@ -135,8 +138,20 @@ std::optional<SoundFontFault> checkSoundFont(const std::string &path)
         new_fluid_synth(settings.get()), &delete_fluid_synth);
     if (!synth) return SoundFontFault{SoundFontFault::Kind::Refused, path, takeFluidError(), {}};
     SoundFontFault fault;
-    if (loadSoundFont(synth.get(), path, fault) == FLUID_FAILED) return fault;
-    return std::nullopt;
+    const bool loaded = loadSoundFont(synth.get(), path, fault) != FLUID_FAILED;
+    return loaded ? std::nullopt : std::optional(fault);
+}
+
+} // namespace
+
+std::optional<SoundFontFault> checkSoundFont(const std::string &path)
+{
+    auto fault = checkSoundFontOnce(path);
+    // What the check held (a soundfont's presets, tens of megabytes for a large one) goes back to
+    // the system: the synthesizer that then plays loads them again, on another thread whose heap
+    // would not reuse these pages.
+    malloc_trim(0);
+    return fault;
 }
 
 bool isSoundFontFile(const std::string &path)
