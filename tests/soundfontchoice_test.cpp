@@ -184,6 +184,7 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
     using Kind = app::SoundFailure::Kind;
     // No sound server and no sound card: ALSA's default device is a card that cannot exist.
     ::setenv("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server", 1);
+    ::setenv("PIPEWIRE_REMOTE", "/nonexistent/tavix-no-pipewire", 1);
     const std::string alsaConfig = write("asound.conf", "pcm.!default { type hw card 99 }\n");
     ::setenv("ALSA_CONFIG_PATH", alsaConfig.c_str(), 1);
     const std::string replaced = write("replaced.sf2", soundFontFile());
@@ -201,7 +202,8 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
             "no usable General MIDI soundfont: cannot load " + replaced, "; chosen by the setting soundfont in " + settings},
         {"replaced, from the command line", replaced.c_str(), Kind::SoundFont,
             "no usable General MIDI soundfont: cannot load " + replaced, ")"},
-        {"a soundfont that loads", whole.c_str(), Kind::NoOutput, "the sound server (PulseAudio or PipeWire)", ""},
+        {"a soundfont that loads", whole.c_str(), Kind::NoOutput,
+            "PipeWire did not answer: ", ""},
     };
     for (const auto &c : cases) {
         std::ofstream(replaced, std::ios::binary) << soundFontFile();
@@ -221,6 +223,7 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
     }
     midi::setDefaultOutput({});
     ::unsetenv("PULSE_SERVER");
+    ::unsetenv("PIPEWIRE_REMOTE");
     ::unsetenv("ALSA_CONFIG_PATH");
 }
 
