@@ -96,7 +96,6 @@ private:
             const auto now = Clock::now();
             if (const auto &messages = take(); !messages.empty()) m_player->play(messages, now);
             if (m_pcm && m_player->playing()) serve(now);
-            settle();
         }
     }
 

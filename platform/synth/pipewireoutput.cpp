@@ -8,6 +8,7 @@
 #include <spa/param/audio/format-utils.h>
 #include <spa/utils/result.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -78,6 +79,7 @@ public:
     }
 
     const char *name() const override { return "PipeWire"; }
+    bool isPlaying() const override { return m_playing; }
 
 private:
     // OutputStream: unused, this output has no player.
@@ -179,7 +181,7 @@ private:
             m_active = true;
             m_silentFor = 0;
             pw_stream_set_active(m_stream, true);
-            setPlaying(true);
+            m_playing = true;
         }
     }
 
@@ -230,7 +232,7 @@ private:
         if (!m_active || pending || m_mixer->silentFrom() == NoteMixer::Never) return;
         m_active = false;
         pw_stream_set_active(m_stream, false);
-        setPlaying(false);
+        m_playing = false;
     }
 
     pw_thread_loop *m_loop = nullptr;
@@ -242,6 +244,7 @@ private:
     int m_syncSeq = 0;
     bool m_synced = false, m_sinkSeen = false;
     bool m_active = false; // the loop thread's
+    std::atomic<bool> m_playing{false}; // m_active, for any thread
     NoteMixer *m_mixer = nullptr; // the real-time thread's, once started
     std::int64_t m_frame = 0; // the timeline frame the next cycle starts with
     std::uint64_t m_silentFor = 0;

@@ -171,7 +171,6 @@ private:
         // Until the server plays the stream, every batch asks again (see m_timingFresh).
         if (m_stream && !m_timingFresh) updateTiming();
         m_player->play(messages, Clock::now());
-        settle();
     }
 
     void onWritable(std::size_t bytes)
@@ -182,7 +181,6 @@ private:
             updateTiming();
         }
         m_player->writable(std::int64_t(bytes) / FrameBytes, now);
-        settle();
     }
 
     void drop()
@@ -224,7 +222,6 @@ private:
         drop();
         if (m_rate == 0) m_failure = why;
         if (m_player) m_player->streamLost(Clock::now());
-        settle();
         pa_threaded_mainloop_signal(m_loop, 0);
     }
 
@@ -291,7 +288,6 @@ private:
             [](pa_stream *, void *self) {
                 auto &output = *static_cast<PulseOutput *>(self);
                 output.m_player->underflow(Clock::now());
-                output.settle();
             },
             this);
         // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
@@ -314,7 +310,6 @@ private:
             m_serverEnd = 0;
             m_lastPlaying = 0;
             m_player->streamReady(Clock::now());
-            settle();
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED: lose(pa_strerror(pa_context_errno(pa_stream_get_context(s)))); break;

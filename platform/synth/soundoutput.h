@@ -48,8 +48,8 @@ public:
     // Hands a MIDI short message to the output's thread, stamped with the time now; never waits
     // for that thread.
     void post(std::uint32_t message);
-    // Whether the stream plays now (false while idle or lost).
-    bool isPlaying() const { return m_playing; }
+    // Whether the stream plays now (false while idle or lost), from any thread.
+    virtual bool isPlaying() const { return m_player && m_player->playingSeen(); }
     // "PipeWire", "PulseAudio" or "ALSA".
     virtual const char *name() const = 0;
 
@@ -65,10 +65,6 @@ protected:
     void wake();
     // On the output's thread: what was posted since the last call, in order.
     const std::vector<StreamPlayer::Message> &take();
-    // On the output's thread, after the player was called: what isPlaying() answers from now.
-    void settle() { m_playing = m_player && m_player->playing(); }
-    // The same for an output that plays the mixer without a player.
-    void setPlaying(bool playing) { m_playing = playing; }
 
     const Options m_options;
     const int m_wakeFd; // negative when the eventfd could not be made
@@ -78,7 +74,6 @@ protected:
 private:
     std::mutex m_lock;
     std::vector<StreamPlayer::Message> m_posted, m_taken;
-    std::atomic<bool> m_playing{false};
 };
 
 // On failure these return null with why in `fault`; they print nothing. PipeWire's own stream

@@ -31,7 +31,6 @@ SynthNotes::SynthNotes(SynthEngine &engine, std::size_t releasesKept) : m_engine
 
 void SynthNotes::strike(const NoteKey &note)
 {
-    ++m_renders;
     m_engine.silence();
     // Voices cut off by silence() are freed only by the next block; until then they are still
     // found by a note-off of their key, which would release them again in the new note's
