@@ -141,6 +141,14 @@ std::string sinkLatency()
     return result.empty() ? "not reported" : result;
 }
 
+// The default source, on the graph's clock when the bench runs on PipeWire
+// (TAVIX_BENCH_GRAPH_CLOCK set), else by the server's latency reports.
+bool startRecorder(bench::OnsetRecorder &recorder)
+{
+    const char *graph = std::getenv("TAVIX_BENCH_GRAPH_CLOCK");
+    return graph && *graph ? recorder.startOnGraphClock("tavix-game-bench") : recorder.start("tavix-game-bench");
+}
+
 // The recorder's own figures: its block, its CPU, the fitted clock and how late blocks came.
 void reportRecorder(const char *label, const bench::OnsetRecorder &recorder)
 {
@@ -165,7 +173,7 @@ void reportRecorder(const char *label, const bench::OnsetRecorder &recorder)
 int baseline(int seconds, const std::vector<int> &servers)
 {
     bench::OnsetRecorder recorder;
-    if (!recorder.start("tavix-game-bench")) {
+    if (!startRecorder(recorder)) {
         std::fprintf(stderr, "game_bench: cannot record the default source\n");
         return 2;
     }
@@ -280,7 +288,7 @@ int main(int argc, char **argv)
         return 2;
     }
     bench::OnsetRecorder recorder;
-    if (!recorder.start("tavix-game-bench")) {
+    if (!startRecorder(recorder)) {
         std::fprintf(stderr, "game_bench: cannot record the default source\n");
         return 2;
     }
