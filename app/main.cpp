@@ -4,7 +4,7 @@
 // until the board is unloaded.
 #include "app/failuredialog.h"
 #include "app/options.h"
-#include "app/singleboard.h"
+#include "app/sessionboard.h"
 #include "app/soundchoice.h"
 #include "app/themechoice.h"
 #include "board/art/theme.h"
@@ -44,13 +44,14 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();
 
-    // A second launch brings the running board to the front instead, before any sound opens.
-    app::SingleBoard single(app::SingleBoard::socketPathHere());
-    const auto handOver = single.handOver(window::launchActivationToken());
-    if (handOver == app::SingleBoard::HandOver::Raised) return 0;
-    if (handOver == app::SingleBoard::HandOver::NoAnswer) {
-        std::cerr << "tavix: " << single.path().toStdString()
-                  << " did not answer as a running board does: this board stands apart\n";
+    // One board per desktop session: a later launch brings the running board to the front
+    // instead, before any sound opens.
+    app::SessionBoard session;
+    const window::LaunchTokens tokens = window::launchTokens();
+    const auto claim = session.claim(app::launchPlatformData(tokens.activationToken, tokens.startupId));
+    if (claim == app::SessionBoard::Claim::Raised) return 0;
+    if (claim != app::SessionBoard::Claim::Board) {
+        std::cerr << "tavix: " << session.problem().toStdString() << ": this board stands alone\n";
     }
 
     // The sound opens while the window gets ready; the board's Load takes it.
@@ -67,8 +68,14 @@ int main(int argc, char *argv[])
     window::FormWindow boardWindow(*board, events);
     if (theme->softOutline) boardWindow.softenOutline();
     forms::Engine engine(events, host, boardWindow);
-    if (handOver == app::SingleBoard::HandOver::NoBoard) {
-        single.listen([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); });
+    if (claim == app::SessionBoard::Claim::Board) {
+        session.serve([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); },
+            [&events](const QString &action) {
+                // The window manager's close, which ends the board whatever it is busy with.
+                if (action != QLatin1String("quit")) return false;
+                events.push_back(forms::FormEvent::close());
+                return true;
+            });
     }
     const int status = engine.run(std::move(board));
     if (status != 0 && app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);

@@ -25,6 +25,7 @@ export E2E_TIME_LIMIT=$((60 + 5 * runs * $#))
 source "$root/tests/e2e/lib.sh"
 bench=$(e2e_bench_program startup_bench 2>/dev/null) || exit 1
 e2e_private_session startup-bench
+e2e_start_session_bus # the board takes its name there, as in a desktop session
 e2e_start_x
 e2e_start_pulse
 "$bench" "$runs" "${programs[@]}"

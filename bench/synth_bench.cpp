@@ -292,7 +292,7 @@ int measure(const char *self)
     }
     std::printf("(stream stops after %d ms of silence)\n\n", int(midi::Synthesizer::Options{}.idleTime.count()));
 
-    // Open time, first and then again; and how long the background close takes.
+    // Open time, first and then again; and how long closing the output takes.
     const double rssBefore = residentMb();
     std::vector<double> opens, releases;
     for (int i = 0; i < 5; ++i) {
@@ -300,8 +300,8 @@ int measure(const char *self)
         auto device = openOrDie(&ms);
         opens.push_back(ms);
         play(*device, pad[i % 4], 200ms);
-        device.reset();
         const auto start = Clock::now();
+        device.reset();
         releases.push_back(msBetween(start, Clock::now()));
     }
 
@@ -404,7 +404,7 @@ int measure(const char *self)
         median(exitDestructor), worst(exitDestructor));
     std::printf("%-46s %8.1f ms median, %.1f ms worst%s\n", "destructor start -> process ended", median(exitTotal),
         worst(exitTotal), unclean ? " (SOME EXITS NOT CLEAN)" : ", all exit 0");
-    std::printf("%-46s %8.1f ms median, %.1f ms worst\n", "background device close + SDL release", median(releases),
+    std::printf("%-46s %8.1f ms median, %.1f ms worst\n", "device close after a note", median(releases),
         worst(releases));
     std::fflush(stdout);
     return missed || unclean ? 1 : 0;

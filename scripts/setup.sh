@@ -13,11 +13,11 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qp
        qt6-wayland libwayland-dev plasma-wayland-protocols)
 tests=(googletest libgtest-dev xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
        python3 python3-numpy qt6-svg-dev libx11-dev libxfixes3
-       dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+       dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 gir1.2-gtk-3.0 kde-cli-tools libkf5service-bin
        weston libweston-10-dev libxtst-dev x11-xkb-utils
        mutter kwin-wayland kwin-x11 xwayland wayland-protocols pipewire pipewire-pulse wireplumber
        gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-good
-       dpkg-dev lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
+       dpkg-dev build-essential debhelper lintian appstream appstream-compose desktop-file-utils man-db groff-base bsdextrautils)
 
 wanted=("${build[@]}")
 [ "${1:-play}" = test ] && wanted+=("${tests[@]}")

@@ -8,65 +8,91 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Placed {
-    std::string control;
-    int left, top, width, height;
-    bool visible;
-    bool operator==(const Placed &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Placed &p)
+std::string nameOf(const forms::Control *c)
 {
-    return out << p.control << " " << p.left << "," << p.top << " " << p.width << "x" << p.height
-               << (p.visible ? "" : " hidden");
+    if (!c) return "nothing";
+    return c->Index < 0 ? c->Name : c->Name + "(" + std::to_string(c->Index) + ")";
 }
 
-TEST(Layout, TwentyEightControlsFrontToBack)
+// The board's own face: the pads and buttons that take presses on it, the captions and the link.
+// Every other control holds a picture for them off the board.
+const std::set<std::string> onTheBoard = {"imgRed(2)", "imgGreen(2)", "imgBlue(2)", "imgYellow(2)", "imgPower(0)",
+    "imgStart(0)", "imgLevel(0)", "Label1", "Label2", "Label4", "Label5", "lblLevel(0)", "lblLevel(1)", "lblEmail"};
+
+// The 369 by 368 board is its face alone: no holder of a picture reaches into it, where it could
+// be drawn or take a press.
+TEST(Layout, OnlyTheFaceLiesOnTheBoard)
 {
     TestGame game;
-    const std::vector<Placed> designed = {
-        {"lblEmail", 120, 344, 121, 17, true},
-        {"imgLevel(2)", 16, 416, 16, 16, true},
-        {"imgLevel(1)", 0, 416, 16, 16, true},
-        {"imgStart(2)", 16, 396, 16, 16, true},
-        {"imgStart(1)", 0, 396, 16, 16, true},
-        {"imgPower(2)", 16, 376, 16, 16, true},
-        {"imgPower(1)", 0, 376, 16, 16, true},
-        {"imgBlue(1)", 556, 368, 185, 185, false},
-        {"imgYellow(1)", 556, 552, 185, 185, false},
-        {"imgRed(1)", 372, 368, 185, 185, false},
-        {"imgGreen(1)", 372, 552, 185, 185, false},
-        {"imgYellow(0)", 556, 184, 185, 185, false},
-        {"imgGreen(0)", 372, 184, 185, 185, false},
-        {"imgBlue(0)", 556, 0, 185, 185, false},
-        {"imgRed(0)", 372, 0, 185, 185, false},
-        {"imgLevel(0)", 200, 196, 16, 16, true},
-        {"imgPower(0)", 200, 156, 16, 16, true},
-        {"imgStart(0)", 200, 176, 16, 16, true},
-        {"lblLevel(0)", 152, 192, 45, 17, true},
-        {"Label2", 152, 152, 37, 17, true},
-        {"Label1", 152, 172, 37, 17, true},
-        {"Label4", 154, 154, 37, 17, true},
-        {"Label5", 154, 174, 37, 17, true},
-        {"lblLevel(1)", 154, 194, 49, 17, true},
-        {"imgYellow(2)", 184, 184, 185, 185, true},
-        {"imgBlue(2)", 184, 0, 185, 185, true},
-        {"imgRed(2)", 0, 0, 185, 185, true},
-        {"imgGreen(2)", 0, 184, 185, 185, true},
-    };
-    std::vector<Placed> built;
+    const QRect board(0, 0, game.board->ScaleWidth, game.board->ScaleHeight);
+    EXPECT_EQ(board.size(), QSize(369, 368));
+    std::set<std::string> seen;
     for (const forms::Control *c : game.board->controls()) {
-        const std::string name = c->Index < 0 ? c->Name : c->Name + "(" + std::to_string(c->Index) + ")";
-        built.push_back({name, c->Left, c->Top, c->Width, c->Height, c->Visible});
+        const std::string name = nameOf(c);
+        seen.insert(name);
+        EXPECT_EQ(c->rect().intersects(board), onTheBoard.count(name) == 1) << name << " at " << c->Left << ","
+                                                                             << c->Top;
     }
-    EXPECT_EQ(built, designed);
-    EXPECT_EQ(game.board->ScaleWidth, 369);
-    EXPECT_EQ(game.board->ScaleHeight, 368);
+    EXPECT_EQ(seen.size(), 28u) << "four pads and three buttons of three controls each, six captions, the link";
+}
+
+// Each pad's face covers its colour on the hit map, so the lit picture lights where the press was
+// judged; and every press inside the outline reaches a control, so none is lost between them.
+TEST(Layout, ThePadsCoverTheirColoursAndTheOutlineHasNoGaps)
+{
+    TestGame game;
+    const frmTavix &b = *game.board;
+    const struct {
+        const forms::Image &face;
+        std::uint32_t colour;
+    } pads[] = {{b.imgRed[2], 0x0000FF}, {b.imgGreen[2], 0x00FF00}, {b.imgBlue[2], 0xFF0000}, {b.imgYellow[2], 0x00FFFF}};
+    int coloured[4] = {};
+    for (int y = 0; y < b.ScaleHeight; ++y) {
+        for (int x = 0; x < b.ScaleWidth; ++x) {
+            const QPoint p(x, y);
+            if (game.display.region.contains(p)) {
+                EXPECT_NE(b.controlAt(p), nullptr) << x << "," << y;
+            }
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (b.GetPixel(x, y) != pads[i].colour) continue;
+                ++coloured[i];
+                EXPECT_TRUE(pads[i].face.rect().contains(p)) << pads[i].face.Name << " misses " << x << "," << y;
+            }
+        }
+    }
+    for (int n : coloured) EXPECT_GT(n, 10000) << "each pad's colour fills most of its quarter";
+}
+
+// What takes a press where controls overlap: the front one, as the design stacks them.
+TEST(Layout, WhereControlsOverlapTheFrontOneTakesThePress)
+{
+    TestGame game;
+    const struct {
+        QPoint at;
+        const char *control;
+    } cases[] = {
+        {{92, 92}, "imgRed(2)"},
+        {{276, 92}, "imgBlue(2)"},
+        {{92, 276}, "imgGreen(2)"},
+        {{276, 276}, "imgYellow(2)"},
+        {{184, 100}, "imgBlue(2)"}, // the column the red and blue faces share: the one stacked first
+        {{208, 164}, "imgPower(0)"},
+        {{208, 184}, "imgStart(0)"},
+        {{201, 200}, "imgLevel(0)"}, // over its caption's shadow
+        {{160, 160}, "Label2"}, // the caption over its shadow and the red pad
+        {{190, 170}, "Label4"}, // the shadow where the caption ends, over the blue pad
+        {{130, 350}, "lblEmail"}, // the link over the green pad
+        {{230, 350}, "lblEmail"}, // and over the yellow one
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(nameOf(game.board->controlAt(c.at)), c.control) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(Layout, CaptionsFontsAndColours)

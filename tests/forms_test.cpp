@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/engineseams.h"
 #include "tests/support/probeform.h"
 #include "tests/support/testgame.h"
 
@@ -236,7 +237,7 @@ TEST(EventQueue, EachEventKeepsItsSerialAndItsCountWhileItWaits)
 // Quick Start clicks from 1010, each nesting the next in its intro, so that the handlers reach
 // the bound and the rest wait in the queue; with `power`, a Power click once all are queued.
 struct QueuedClicks {
-    forms::Engine::Work work;
+    forms::EngineSeams::Work work;
     int deepest;
     std::uint32_t powerAt;
     std::optional<std::uint32_t> closed;
@@ -249,7 +250,7 @@ QueuedClicks serveQueuedClicks(std::uint32_t clicks, bool power)
     const std::uint32_t powerAt = 1010 + 2 * clicks + 100;
     if (power) game.click(powerAt, at::Power);
     game.run();
-    return {game.engine->work(), game.engine->deepest(), powerAt,
+    return {forms::EngineSeams::work(*game.engine), forms::EngineSeams::deepest(*game.engine), powerAt,
         game.midi->closes ? std::optional(game.midi->closeTick) : std::nullopt};
 }
 

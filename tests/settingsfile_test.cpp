@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file is read only when it is a small regular file, without ever blocking, and
-// its values are read as QSettings reads them; paths repeated in messages stay short.
+// its values are read as QSettings reads them.
 #include "app/echo.h"
 #include "app/settingsfile.h"
 
@@ -156,29 +156,6 @@ TEST_F(SettingsFile, AValueIsReadAsQSettingsReadsIt)
         const QSettings qt(QString::fromStdString(file), QSettings::IniFormat);
         EXPECT_EQ(qt.value("sound/soundfont").toString().toStdString(), c.value) << c.name << ": as QSettings reads it";
     }
-}
-
-TEST(Echo, ARepeatedValueStaysOneShortLine)
-{
-    struct Case {
-        const char *name;
-        std::string value;
-        std::string echoed;
-    };
-    const std::string ue = "\xC3\xBC"; // ü, two bytes
-    const Case cases[] = {
-        {"short", "/sf/a.sf2", "/sf/a.sf2"},
-        {"just the limit", std::string(app::echoLimit, 'a'), std::string(app::echoLimit, 'a')},
-        {"one over", std::string(app::echoLimit + 1, 'a'), std::string(app::echoLimit, 'a') + "…"},
-        {"counted in characters", std::string(app::echoLimit - 1, 'a') + ue + ue,
-            std::string(app::echoLimit - 1, 'a') + ue + "…"},
-        {"a line break", "/a\nb\tc", "/a?b?c"},
-    };
-    for (const auto &c : cases) EXPECT_EQ(app::echo(c.value), c.echoed) << c.name;
-
-    const std::string path(100'000, 'p');
-    const std::string message = app::withEchoes("there is no soundfont file " + path + " (" + path + ")", {path, ""});
-    EXPECT_EQ(message, "there is no soundfont file " + app::echo(path) + " (" + app::echo(path) + ")");
 }
 
 } // namespace

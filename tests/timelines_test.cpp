@@ -6,6 +6,7 @@
 //
 //   TAVIX_TIMELINES=N       how many timelines (300 unless set)
 //   TAVIX_TIMELINES_SEED=S  which ones: timeline i of seed S is always the same
+#include "tests/support/engineseams.h"
 #include "tests/support/gamehelpers.h"
 #include "tests/support/inchild.h"
 
@@ -156,7 +157,7 @@ TEST(Timelines, RandomInputKeepsTheRecordSaneEndsEveryNoteAndClosesAtOnce)
         const Timeline t = draw(seed, i, game.now());
         play(game, t);
         game.run();
-        deepest = std::max(deepest, game.engine->deepest());
+        deepest = std::max(deepest, forms::EngineSeams::deepest(*game.engine));
         ended += game.endStatus.has_value();
         const std::string faults = faultsOf(game, t);
         if (!faults.empty() && ++faulty <= 5)
@@ -187,7 +188,7 @@ Played runOnce(std::uint64_t seed, std::uint64_t i, bool inTurn)
 {
     const std::string text = inChild([&] {
         TestGame game;
-        if (inTurn) game.engine->serveEverythingInTurn();
+        if (inTurn) forms::EngineSeams::serveEverythingInTurn(*game.engine);
         play(game, draw(seed, i, game.now()));
         game.run();
         std::ostringstream out;

@@ -8,17 +8,26 @@ namespace {
 
 using Message = midi::Recording::Message;
 
+// Status in the low byte (note-on 0x9n, note-off 0x8n, n the channel less one), then the key,
+// then the velocity: every note the game plays, and the last channel.
 TEST(MidiMessages, PackStatusKeyAndVelocityForEveryNoteTheGamePlays)
 {
-    EXPECT_EQ(modMidi::NoteOnMessage(36, 1, 127), 0x007F2490u);
-    EXPECT_EQ(modMidi::NoteOffMessage(36, 1), 0x00002480u);
-    for (const int note : {26, 36, 40, 43, 48}) {
-        SCOPED_TRACE(note);
-        EXPECT_EQ(modMidi::NoteOnMessage(note, 1, 127), 0x007F0090u | static_cast<unsigned>(note) << 8);
-        EXPECT_EQ(modMidi::NoteOffMessage(note, 1), 0x00000080u | static_cast<unsigned>(note) << 8);
+    const struct {
+        int note, channel, velocity;
+        std::uint32_t on, off;
+    } cases[] = {
+        {26, 1, 127, 0x007F1A90u, 0x00001A80u},
+        {36, 1, 127, 0x007F2490u, 0x00002480u},
+        {40, 1, 127, 0x007F2890u, 0x00002880u},
+        {43, 1, 127, 0x007F2B90u, 0x00002B80u},
+        {48, 1, 127, 0x007F3090u, 0x00003080u},
+        {60, 16, 1, 0x00013C9Fu, 0x00003C8Fu},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.note);
+        EXPECT_EQ(modMidi::NoteOnMessage(c.note, c.channel, c.velocity), c.on);
+        EXPECT_EQ(modMidi::NoteOffMessage(c.note, c.channel), c.off);
     }
-    EXPECT_EQ(modMidi::NoteOnMessage(60, 16, 1), 0x00013C9Fu); // channel 16 is the low nibble 15
-    EXPECT_EQ(modMidi::NoteOffMessage(60, 16), 0x00003C8Fu);
 }
 
 // A wait ends at the first reading more than its duration after its start reading, wherever

@@ -54,7 +54,6 @@ public:
     EventQueue &queue() { return m_events; }
     bool hasPending() const { return !m_events.empty(); }
     int depth() const { return m_nesting; }
-    int deepest() const { return m_deepest; } // the deepest nesting reached so far
     // False at the nesting bound, where DoEvents leaves every event queued.
     bool canDispatch() const { return m_nesting < MaxDepth; }
 
@@ -85,18 +84,10 @@ public:
     // button is still held.
     void ReleaseCapture();
 
-    // A test seam, no option of the program: close requests wait their turn as every other
-    // event does, as under a plain event pump, to compare a run with one under the close rule.
-    void serveEverythingInTurn() { m_inTurn = true; }
-    // For tests of the dispatcher's cost: the events served, and the queued events the close
-    // rule looked at.
-    struct Work {
-        std::uint64_t served = 0;
-        std::uint64_t examined = 0;
-    };
-    Work work() const { return {m_served, m_rule.examined() + m_closesSought}; }
-
 private:
+    // The dispatcher's tests read its counts and switch the close rule off (tests/support).
+    friend struct EngineSeams;
+
     using Serial = EventQueue::Serial;
     void dispatch(const FormEvent &e, Serial serial);
     void press(const FormEvent &e);
@@ -120,11 +111,11 @@ private:
     Serial m_keysDeadBefore = 0; // keys queued before this were typed while a move held the button
     CloseRule m_rule;
     int m_nesting = 0;
-    int m_deepest = 0;
+    int m_deepest = 0; // the deepest nesting reached so far
     bool m_unloading = false;
-    bool m_inTurn = false;
-    std::uint64_t m_served = 0;
-    std::uint64_t m_closesSought = 0;
+    bool m_inTurn = false; // close requests wait their turn (tests only)
+    std::uint64_t m_served = 0; // events dispatched
+    std::uint64_t m_closesSought = 0; // queued events looked at to find a close
 };
 
 // The running engine's DoEvents.

@@ -73,15 +73,14 @@ std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
         g_previous(message.type, context, message.text);
     }
     g_held.clear();
+    // Qt's Wayland platform activates the window it shows first with XDG_ACTIVATION_TOKEN only.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && g_waylandToken.isEmpty() &&
+        !g_startupId.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", g_startupId);
+    }
     return application;
 }
 
-QByteArray launchActivationToken()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb")) return g_startupId;
-    if (platform.startsWith(QLatin1String("wayland"))) return g_waylandToken;
-    return {};
-}
+LaunchTokens launchTokens() { return {g_waylandToken, g_startupId}; }
 
 } // namespace window

@@ -33,9 +33,14 @@ QByteArray preferredPlatform(const Session &session);
 // Before that, the platform is chosen by preferredPlatform() unless the user chose one.
 std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
 
-// The activation token the launcher gave this launch, for the platform Qt opened: the
-// xdg-activation token (XDG_ACTIVATION_TOKEN) on Wayland, the startup id (DESKTOP_STARTUP_ID) on
-// X11, as they were before Qt took them. Empty when none was given.
-QByteArray launchActivationToken();
+// The tokens the launcher gave this launch, as they were before Qt took them: the xdg-activation
+// token (XDG_ACTIVATION_TOKEN) and the startup id (DESKTOP_STARTUP_ID). Empty where none was
+// given. On Wayland a startup id alone is taken as the activation token, as GIO before 2.76
+// passes the Wayland token.
+struct LaunchTokens {
+    QByteArray activationToken;
+    QByteArray startupId;
+};
+LaunchTokens launchTokens();
 
 } // namespace window

@@ -257,6 +257,18 @@ void FormWindow::enterEvent(QEnterEvent *)
     if (m_systemMove == SystemMove::Running) m_systemMove = SystemMove::None;
 }
 
+// mutter's move takes the keyboard from the window as it starts and gives it back at the
+// release, the only sign of the release it gives (the pointer comes back only when it next
+// moves).
+void FormWindow::systemMoveFocusChanged()
+{
+    if (!isActiveWindow()) {
+        m_systemMoveTookKeys = true;
+    } else if (m_systemMoveTookKeys) {
+        m_systemMove = SystemMove::None;
+    }
+}
+
 void FormWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore(); // the form engine unloads the form in its own time
@@ -299,7 +311,10 @@ bool FormWindow::focusNextPrevChild(bool) { return false; }
 
 void FormWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange) invalidateFocusRing(); // shown while active only
+    if (event->type() == QEvent::ActivationChange) {
+        invalidateFocusRing(); // shown while active only
+        if (m_systemMove != SystemMove::None) systemMoveFocusChanged();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -342,10 +357,13 @@ void FormWindow::moveWithPointer()
         // No client may move itself there; the compositor moves the window until the release,
         // which it keeps to itself. Wayland has no "move ended" event, but the compositor's grab
         // takes the pointer from the window (a leave) and gives it back when the move ends (an
-        // enter, since the window sits under the pointer): that enter ends the move here. A
-        // release or a press that reaches the window ends it as well.
+        // enter, since the window sits under the pointer: KWin, weston), or takes the keyboard
+        // and gives it back at the release (mutter, whose enter waits for the pointer's next
+        // motion): either ends the move here. A release or a press that reaches the window ends
+        // it as well.
         if (!windowHandle()->startSystemMove()) return;
         m_systemMove = SystemMove::Asked;
+        m_systemMoveTookKeys = false;
         while (m_systemMove != SystemMove::None && isVisible() && !forms::holdsClose(m_events)) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }

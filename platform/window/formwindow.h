@@ -79,6 +79,7 @@ protected:
 
 private:
     void updateCursor(QPoint at);
+    void systemMoveFocusChanged();
     void moveFocus(int step);
     void giveFocus(ControlProxy *proxy); // moves the ring and tells the screen reader
     void invalidateFocusRing();
@@ -100,6 +101,7 @@ private:
     // return.
     enum class SystemMove { None, Asked, Running };
     SystemMove m_systemMove = SystemMove::None;
+    bool m_systemMoveTookKeys = false; // the compositor took the keyboard as the move began
     std::unique_ptr<DestroyWatch> m_destroyWatch;
     std::unique_ptr<PlasmaSurface> m_plasmaSurface; // off the taskbar on Plasma's Wayland
     bool m_destroyed = false; // another client destroyed the X11 window

@@ -6,7 +6,8 @@
 # Xvfb, scales 1 and 1.5), and as a headless Wayland compositor at scales 1, 2 and 1.5, where
 # the board, told it is on KDE with an X display at hand, runs on native Wayland. In each:
 # centred, off the taskbar, the keys at once, a drag that follows the pointer; a second launch
-# started with a launcher's activation token brings the board to the front; Escape or Power
+# started with a launcher's activation token (as KIO starts a program) brings the board to the
+# front through the session bus, and so does GIO's launch of the desktop entry; Escape or Power
 # ends it with status 0.
 #
 #   bash tests/e2e/kwin.sh build/default/app/tavix build/default/tests/desktop/tavix-wlclient
@@ -14,6 +15,8 @@ set -u
 source "$(dirname "$0")/lib.sh"
 CLIENT=$(realpath -e "${2:-/nonexistent}" 2>/dev/null)
 e2e_init kwin "${1:-}"
+e2e_install_entry
+export NO_AT_BRIDGE=1 # GTK's launcher would start the accessibility bus's registry
 [[ -x $CLIENT ]] || fail "usage: $0 PATH-TO-TAVIX PATH-TO-TAVIX-WLCLIENT"
 command -v kwin_x11 >/dev/null || fail "needed: kwin_x11 (Debian package kwin-x11)"
 E2E_TIME_LIMIT=200
@@ -79,9 +82,16 @@ for scale in 1 2 1.5; do
     wait_for 3 bash -c "grep -q '^leave' '$E2E_TMP/launcher.out'" || fail "$cell: the launcher kept the focus"
     kwin_board | grep -q 'active=true' || fail "$cell: the board should be at the front with the keys: $(kwin_windows)"
     [[ $(kwin_windows | grep -c '^org.tavix.Tavix ') -eq 1 ]] || fail "$cell: a second launch should show no board"
-    note "$cell: centred at $x,$y on ${sw}x$sh$crisp, off the taskbar, keys at once, drag exact, second launch raised it in $(ms_between "$T" "$EXIT_T") ms"
     exec {LAUNCHER_FD}>&-
     stop_pid "$LAUNCHER_PID"
+    # GIO's launcher, a focused GTK window, launches the DBusActivatable entry: GIO calls Activate
+    # with the token GDK obtained, and no process starts.
+    e2e_start_gio_launcher
+    wait_for 3 eval "kwin_board | grep -q 'active=false'" || fail "$cell: GIO's launcher should have taken the focus: $(kwin_windows)"
+    gio_launch
+    wait_for 3 eval "kwin_board | grep -q 'active=true'" || fail "$cell: GIO's launch should bring the board to the front: $(kwin_windows)"
+    e2e_stop_gio_launcher
+    note "$cell: centred at $x,$y on ${sw}x$sh$crisp, off the taskbar, keys at once, drag exact, second launch raised it in $(ms_between "$T" "$EXIT_T") ms, GIO's launch too"
 
     if [[ $scale == 2 ]]; then
         "$CLIENT" click $((x1 + 207)) $((y1 + 163)) || fail "$cell: the click could not be typed"

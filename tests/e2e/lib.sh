@@ -82,6 +82,8 @@ e2e_init() {
     done
     [[ -n $E2E_PY ]] || fail "needed: python3 with numpy (Debian package python3-numpy)"
     e2e_private_session "$E2E_NAME"
+    # A desktop session has its bus: the board takes its name there.
+    e2e_start_session_bus
 }
 
 # e2e_private_session NAME: a private folder, home and runtime folder for everything started
@@ -177,10 +179,7 @@ e2e_start_pipewire() {
     for tool in dbus-daemon pipewire wireplumber pipewire-pulse; do
         command -v "$tool" >/dev/null || fail "$tool is not installed (apt install pipewire pipewire-pulse wireplumber dbus-daemon)"
     done
-    dbus-daemon --session --address="unix:path=$E2E_TMP/run/bus" --nofork --nopidfile >"$E2E_TMP/dbus.log" 2>&1 &
-    track_pid $!
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/run/bus
-    wait_for 5 test -S "$E2E_TMP/run/bus" || fail "the session bus did not start"
+    e2e_start_session_bus
     pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
     track_pid $!
     wait_for 5 test -S "$E2E_TMP/run/pipewire-0" || fail "PipeWire did not start (see $E2E_TMP/pipewire.log)"
@@ -450,13 +449,24 @@ atspi() { /usr/bin/python3 "$E2E_DIR/atspi.py" "$@"; }
 
 # --- GNOME's and KDE's compositors (tests/e2e/kwin.sh, tests/e2e/mutter.sh) ----------------
 
-# A session bus of its own in the runtime folder, as a desktop session has.
+# A session bus of its own in the runtime folder, as a desktop session has, once (e2e_init starts
+# it): DBUS_SESSION_BUS_ADDRESS names it, E2E_BUS_PID is the daemon. What it starts by itself
+# (a service named in $XDG_DATA_HOME/dbus-1/services) sees its environment: set that with
+# dbus-update-activation-environment.
 e2e_start_session_bus() {
     [[ -S $XDG_RUNTIME_DIR/bus ]] && return 0
+    command -v dbus-daemon >/dev/null || fail "needed: dbus-daemon (Debian package dbus-daemon)"
     dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --nopidfile >"$E2E_TMP/dbus.log" 2>&1 &
-    track_pid $!
+    E2E_BUS_PID=$!
+    track_pid $E2E_BUS_PID
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
     wait_for 5 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start (see $E2E_TMP/dbus.log)"
+}
+
+# The process that owns the name $1 on the session bus, or nothing.
+bus_owner_pid() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.GetConnectionUnixProcessID "$1" 2>/dev/null | sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
 }
 
 # KWin as a headless Wayland compositor of SCREEN_W x SCREEN_H device pixels at scale $1, on
@@ -525,6 +535,50 @@ e2e_start_wayland_launcher() {
     LAUNCHER_TOKEN=$(awk '/^token / { print $2; exit }' "$E2E_TMP/launcher.out")
 }
 
+# The desktop entry and the bus's service file as a desktop installs them, in the private
+# $XDG_DATA_HOME, both naming the program under test ($TAVIX): sets DESKTOP_ENTRY. The bus starts
+# the board with the environment it was given (dbus-update-activation-environment, done here for
+# the display, the sound server and the platform).
+e2e_install_entry() {
+    local apps=$XDG_DATA_HOME/applications services=$XDG_DATA_HOME/dbus-1/services
+    mkdir -p "$apps" "$services"
+    DESKTOP_ENTRY=$apps/org.tavix.Tavix.desktop
+    sed "s|^Exec=tavix\$|Exec=$TAVIX|" "$E2E_DIR/../../data/org.tavix.Tavix.desktop" >"$DESKTOP_ENTRY"
+    sed "s|@TAVIX_EXEC@|$TAVIX|" "$E2E_DIR/../../data/org.tavix.Tavix.service.in" >"$services/org.tavix.Tavix.service"
+    dbus-update-activation-environment DISPLAY XAUTHORITY WAYLAND_DISPLAY XDG_RUNTIME_DIR HOME XDG_DATA_HOME \
+        XDG_CONFIG_HOME XDG_CACHE_HOME XDG_CURRENT_DESKTOP QT_QPA_PLATFORM PULSE_SERVER 2>/dev/null
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.ReloadConfig >/dev/null || fail "the session bus did not read the service file"
+}
+
+# GIO's launcher (giolaunch.py): a GTK window that takes the focus; gio_launch launches the
+# desktop entry through GIO with GDK's launch context, as GNOME's launchers do. "leave" and
+# "enter" lines follow in $E2E_TMP/gio.out. Needs python3-gi with gir1.2-gtk-3.0. Sets GIO_PID.
+e2e_start_gio_launcher() {
+    /usr/bin/python3 -c 'import gi; gi.require_version("Gtk", "3.0")' 2>/dev/null ||
+        fail "needed: python3-gi and gir1.2-gtk-3.0"
+    rm -f "$E2E_TMP/gio.in"
+    mkfifo -m 600 "$E2E_TMP/gio.in"
+    /usr/bin/python3 "$E2E_DIR/giolaunch.py" "$DESKTOP_ENTRY" <"$E2E_TMP/gio.in" >"$E2E_TMP/gio.out" 2>&1 &
+    GIO_PID=$!
+    track_pid $GIO_PID
+    exec {GIO_FD}>"$E2E_TMP/gio.in"
+    wait_for 10 grep -q '^focus' "$E2E_TMP/gio.out" || fail "the GIO launcher did not get the focus: $(head -c 300 "$E2E_TMP/gio.out")"
+}
+
+gio_launch() {
+    local launched
+    launched=$(grep -c '^launched' "$E2E_TMP/gio.out")
+    echo launch >&"$GIO_FD"
+    wait_for 10 bash -c "[[ \$(grep -c '^launched' '$E2E_TMP/gio.out') -gt $launched ]]" ||
+        fail "GIO did not launch the entry: $(tail -c 300 "$E2E_TMP/gio.out")"
+}
+
+e2e_stop_gio_launcher() {
+    exec {GIO_FD}>&-
+    stop_pid "$GIO_PID"
+}
+
 # X11's scale for Qt: Xft.dpi in the root's resources (96 is scale 1), as desktops set it.
 e2e_set_xft_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$1"; }
 
@@ -533,7 +587,8 @@ e2e_set_xft_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xf
 # Xft.dpi $1 (default 96): centred and off the taskbar, with the keys at once; a drag from the
 # black cross moves it by the pointer's travel (at most $2 px off, default 0); after another
 # window took the focus a second launch gives the board the focus back, maps nothing and ends
-# with status 0; Escape ends the board with status 0. Notes one line of what it saw.
+# with status 0, and so does GIO's launch of the desktop entry (e2e_install_entry first); Escape
+# ends the board with status 0. Notes one line of what it saw.
 e2e_x11_desktop_cell() {
     local dpi=${1:-96} slack=${2:-0} cell first x0 y0 dx dy
     cell="${E2E_WM:-openbox} X11 at Xft.dpi $dpi"
@@ -605,11 +660,21 @@ e2e_x11_desktop_cell() {
     [[ $(xdotool search --onlyvisible --pid "$second" 2>/dev/null | wc -l) -eq 0 ]] ||
         fail "$cell: a second launch should map no window"
     stop_pid "$other_pid"
+    # GIO's launcher, an X11 window with the focus, launches the DBusActivatable entry: GIO calls
+    # Activate with the startup id it made, and the board comes back to the front.
+    local gio
+    [[ -n ${DESKTOP_ENTRY:-} ]] || e2e_install_entry
+    GDK_BACKEND=x11 NO_AT_BRIDGE=1 e2e_start_gio_launcher
+    gio=$(xdotool search --onlyvisible --pid "$GIO_PID" 2>/dev/null | head -n1)
+    [[ -n $gio ]] && wait_for 3 has_focus "$gio" || fail "$cell: GIO's launcher did not take the focus: the check cannot work"
+    gio_launch
+    wait_for 3 has_focus "$WIN" || fail "$cell: GIO's launch should give the board the focus; it is on $(xdotool getwindowfocus)"
+    e2e_stop_gio_launcher
 
     xdotool key Escape
     wait_exit "$first" 10 || fail "$cell: Escape should end the board"
     [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
-    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch raised it, Escape status 0"
+    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch and GIO's launch raised it, Escape status 0"
 }
 
 # mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on
@@ -679,7 +744,7 @@ mutter_shot() {
 mutter_key() {
     local typed
     typed=$(grep -c '^typed' "$E2E_TMP/keyboard.out")
-    echo "$1" >&"$MUTTER_KEYS_FD"
+    echo "$*" >&"$MUTTER_KEYS_FD"
     wait_for 5 bash -c "[[ \$(grep -c '^typed' '$E2E_TMP/keyboard.out') -gt $typed ]]"
 }
 

@@ -4,7 +4,8 @@
 bus. mutter ends a remote-desktop session when the client that made it leaves the bus, so this
 stays: it prints "ready" once its keyboard exists, then types the evdev key code of each line
 read from standard input ("1" is Escape), printing "typed CODE" after each, until the input
-closes. With --scale S it first gives mutter's one monitor the scale nearest to S that its mode
+closes. With --cast a line may also move the pointer ("move X Y", in the monitor's pixels) or
+press or release its left button ("down", "up"), printing "typed move", "typed down", "typed up". With --scale S it first gives mutter's one monitor the scale nearest to S that its mode
 offers. With --cast it also records that monitor through mutter's ScreenCast (PipeWire must run
 on the same bus and runtime folder before mutter starts) and prints "ready NODE", NODE being the
 PipeWire node of the stream, from which a screenshot can be taken:
@@ -68,8 +69,10 @@ def main():
     cast = args == ["--cast"]
     session = call(bus, "/org/gnome/Mutter/RemoteDesktop", DEST, "CreateSession").unpack()[0]
     nodes = []
+    stream_path = []
     if cast:
         stream = record_monitor(bus, session)
+        stream_path.append(stream)
         bus.signal_subscribe("org.gnome.Mutter.ScreenCast", "org.gnome.Mutter.ScreenCast.Stream",
                              "PipeWireStreamAdded", stream, None, Gio.DBusSignalFlags.NONE,
                              lambda *signal: nodes.append(signal[5].unpack()[0]))
@@ -84,10 +87,17 @@ def main():
     # The first key after the start may be lost: a modifier first, pressed and released.
     key(bus, session, 42)
     print("ready" + "".join(f" {node}" for node in nodes), flush=True)
+    stream = stream_path[0] if cast else None
     for line in sys.stdin:
-        code = int(line.split()[0])
-        key(bus, session, code)
-        print(f"typed {code}", flush=True)
+        words = line.split()
+        if words[0] == "move" and stream:
+            call(bus, session, DEST + ".Session", "NotifyPointerMotionAbsolute",
+                 GLib.Variant("(sdd)", (stream, float(words[1]), float(words[2]))))
+        elif words[0] in ("down", "up"):
+            call(bus, session, DEST + ".Session", "NotifyPointerButton", GLib.Variant("(ib)", (272, words[0] == "down")))
+        else:
+            key(bus, session, int(words[0]))
+        print(f"typed {words[0]}", flush=True)
     call(bus, session, DEST + ".Session", "Stop")
     return 0
 

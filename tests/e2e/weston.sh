@@ -22,6 +22,7 @@ e2e_init_wayland() {
     done
     [[ -n $E2E_PY ]] || fail "needed: python3 with numpy (Debian package python3-numpy)"
     e2e_private_session "$E2E_NAME"
+    e2e_start_session_bus
 }
 
 e2e_absolute() { [[ -e $1 ]] && printf '%s/%s\n' "$(cd "$(dirname "$1")" && pwd)" "$(basename "$1")"; }
