@@ -208,7 +208,9 @@ private:
         data.chunk->size = frames * stride;
         pw_stream_queue_buffer(m_stream, buffer);
         // Silence long enough: the stream leaves the graph until the next note-on.
-        m_silentFor = m_mixer->silentFrom() <= m_frame ? m_silentFor + frames : 0;
+        const bool silent = m_mixer->silentFrom() <= m_frame;
+        m_silentNow = silent;
+        m_silentFor = silent ? m_silentFor + frames : 0;
         if (m_silentFor >= std::uint64_t(m_options.idleTime.count()) * std::uint64_t(m_rate) / 1000) {
             m_silentFor = 0;
             pw_loop_invoke(
@@ -229,7 +231,8 @@ private:
             std::lock_guard guard(m_queueLock);
             for (const auto &message : m_queue) pending = pending || ShortMessage{message.value}.isNoteOn();
         }
-        if (!m_active || pending || m_mixer->silentFrom() == NoteMixer::Never) return;
+        // The mixer is the real-time thread's: what it last found is read here.
+        if (!m_active || pending || !m_silentNow) return;
         m_active = false;
         pw_stream_set_active(m_stream, false);
         m_playing = false;
@@ -248,6 +251,7 @@ private:
     NoteMixer *m_mixer = nullptr; // the real-time thread's, once started
     std::int64_t m_frame = 0; // the timeline frame the next cycle starts with
     std::uint64_t m_silentFor = 0;
+    std::atomic<bool> m_silentNow{true}; // the real-time thread's last word on the mixer
     std::mutex m_queueLock;
     std::vector<StreamPlayer::Message> m_queue, m_taken;
 };
