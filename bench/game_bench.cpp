@@ -108,17 +108,28 @@ std::vector<int> pidList(const char *text)
 }
 
 // The program's resident memory now, from /proc/PID/status: "VmRSS 96.6 MB (anon …, file …)".
-std::string residentMemory(int pid)
+// A /proc file of "Key: value kB" lines, as kilobytes by key.
+std::map<std::string, double> kilobytes(const std::string &path)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream file(path);
     std::map<std::string, double> kb;
-    for (std::string line; std::getline(status, line);) {
+    for (std::string line; std::getline(file, line);) {
         const auto colon = line.find(':');
         if (colon != std::string::npos) kb[line.substr(0, colon)] = std::atof(line.c_str() + colon + 1);
     }
-    char text[160];
-    std::snprintf(text, sizeof text, "VmRSS %.1f MB (anonymous %.1f, files %.1f, shared memory %.1f)",
-        kb["VmRSS"] / 1024, kb["RssAnon"] / 1024, kb["RssFile"] / 1024, kb["RssShmem"] / 1024);
+    return kb;
+}
+
+std::string residentMemory(int pid)
+{
+    auto kb = kilobytes("/proc/" + std::to_string(pid) + "/status");
+    // What is the program's own and written: the memory no other process shares or a file backs.
+    auto rollup = kilobytes("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    char text[200];
+    std::snprintf(text, sizeof text,
+        "VmRSS %.1f MB (anonymous %.1f, files %.1f, shared memory %.1f), private dirty %.1f MB",
+        kb["VmRSS"] / 1024, kb["RssAnon"] / 1024, kb["RssFile"] / 1024, kb["RssShmem"] / 1024,
+        rollup["Private_Dirty"] / 1024);
     return text;
 }
 
