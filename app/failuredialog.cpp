@@ -93,7 +93,7 @@ void reportStartFailure(const FailureText &text, int &argc, char **argv)
     // ending, a kill) ends the program at once rather than waiting behind the dialog.
     for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
     std::unique_ptr<QApplication> application;
-    if (!QApplication::instance()) application = window::openApplication(argc, argv);
+    if (!QApplication::instance()) application = window::openApplication(argc, argv, [](std::string_view v) { return echo(v); });
     window::showErrorDialog(text.title, text.text, text.details);
 }
 

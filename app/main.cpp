@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the form engine creates the board, loads it, shows it and delivers its events
 // until the board is unloaded.
+#include "app/boardmenu.h"
+#include "app/dialogs.h"
+#include "app/echo.h"
 #include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/sessionboard.h"
 #include "app/soundchoice.h"
+#include "app/statistics.h"
 #include "app/themechoice.h"
 #include "board/art/theme.h"
 #include "board/frmtavix.h"
@@ -39,7 +43,7 @@ int main(int argc, char *argv[])
         if (app::soundFailure()) app::reportStartFailure(*app::soundFailure(), argc, argv);
         return *status;
     }
-    const auto application = window::openApplication(argc, argv);
+    const auto application = window::openApplication(argc, argv, [](std::string_view v) { return app::echo(v); });
     QApplication::setApplicationName(QStringLiteral("tavix"));
     QApplication::setDesktopFileName(QStringLiteral("org.tavix.Tavix"));
     window::installFontSubstitutes();
@@ -68,13 +72,21 @@ int main(int argc, char *argv[])
     window::FormWindow boardWindow(*board, events);
     if (theme->softOutline) boardWindow.softenOutline();
     forms::Engine engine(events, host, boardWindow);
+    app::Statistics statistics(app::statisticsFile(), std::cerr);
+    board->reportEndsTo(&statistics);
+    midi::OutputChoice playing = app::outputChoice(options, settings); // as the menu changes it
+    app::Dialogs dialogs(&boardWindow, statistics, [&playing] { return app::soundInUse(playing); });
+    app::BoardMenu menu(*board, boardWindow, dialogs, *theme, playing, settings.file);
     if (claim == app::SessionBoard::Claim::Board) {
         session.serve([&boardWindow](const QByteArray &token) { return boardWindow.bringToFront(token); },
-            [&events](const QString &action) {
+            [&events, &menu](const QString &action) {
                 // The window manager's close, which ends the board whatever it is busy with.
-                if (action != QLatin1String("quit")) return false;
-                events.push_back(forms::FormEvent::close());
-                return true;
+                if (action == QLatin1String("quit")) {
+                    events.push_back(forms::FormEvent::close());
+                    return true;
+                }
+                // The menu's other items, by their names, as if chosen from it.
+                return menu.trigger(action);
             });
     }
     const int status = engine.run(std::move(board));

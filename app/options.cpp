@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/options.h"
 
+#include "app/echo.h"
 #include "app/version.h"
 #include "board/keytable.h"
 
@@ -73,7 +74,8 @@ const OptionSpec *findShort(std::span<const OptionSpec> table, char name)
     return nullptr;
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A word of the command line as a message repeats it (escape and bell bytes as '?').
+std::string quoted(std::string_view s) { return "'" + echo(s) + "'"; }
 
 // The text in lines of at most 79 columns, each indented.
 std::string wrapped(std::string_view text, std::size_t indent)

@@ -67,7 +67,8 @@ QByteArray launchToken(const QVariantMap &platformData, bool x11)
 QVariantMap launchPlatformData(const QByteArray &activationToken, const QByteArray &startupId)
 {
     QVariantMap data;
-    if (isActivationToken(activationToken)) data.insert(QStringLiteral("activation-token"), QString::fromLatin1(activationToken));
+    if (isActivationToken(activationToken))
+        data.insert(QStringLiteral("activation-token"), QString::fromLatin1(activationToken));
     if (isActivationToken(startupId)) data.insert(QStringLiteral("desktop-startup-id"), QString::fromLatin1(startupId));
     return data;
 }
@@ -104,12 +105,14 @@ public:
                 bus.send(call.createErrorReply(
                     QDBusError::InvalidArgs, QStringLiteral("The action “%1” takes no parameter").arg(name)));
             } else if (!m_board.m_action || !m_board.m_action(name)) {
-                bus.send(call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Unknown action “%1”").arg(name)));
+                bus.send(
+                    call.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("Unknown action “%1”").arg(name)));
             } else {
                 bus.send(call.createReply());
             }
         } else {
-            bus.send(call.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("No method %1 (%2)").arg(member, signature)));
+            bus.send(call.createErrorReply(
+                QDBusError::UnknownMethod, QStringLiteral("No method %1 (%2)").arg(member, signature)));
         }
         return true;
     }
@@ -152,10 +155,12 @@ SessionBoard::Claim SessionBoard::claim(const QVariantMap &platformData)
     // The object first: a launch that finds the name finds the board behind it.
     if (!m_exported) m_exported = m_bus.registerVirtualObject(QLatin1String(AppPath), m_object.get());
     for (int attempt = 1;; ++attempt) {
-        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> named = m_bus.interface()->registerService(
-            QLatin1String(AppId), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> named =
+            m_bus.interface()->registerService(QLatin1String(AppId), QDBusConnectionInterface::DontQueueService,
+                QDBusConnectionInterface::DontAllowReplacement);
         if (!named.isValid()) {
-            m_problem = QStringLiteral("the session bus refused the name %1 (%2)").arg(QLatin1String(AppId), named.error().message());
+            m_problem = QStringLiteral("the session bus refused the name %1 (%2)")
+                            .arg(QLatin1String(AppId), named.error().message());
             return Claim::NoAnswer;
         }
         if (named.value() == QDBusConnectionInterface::ServiceRegistered) {
@@ -163,8 +168,8 @@ SessionBoard::Claim SessionBoard::claim(const QVariantMap &platformData)
             m_x11 = QGuiApplication::platformName() == QLatin1String("xcb");
             return Claim::Board;
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QLatin1String(AppId), QLatin1String(AppPath), QLatin1String(ApplicationInterface), QStringLiteral("Activate"));
+        QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(AppId), QLatin1String(AppPath),
+            QLatin1String(ApplicationInterface), QStringLiteral("Activate"));
         call << platformData;
         call.setAutoStartService(false); // the name was just seen taken: start no board for it
         const QDBusMessage answer = m_bus.call(call, QDBus::Block, m_answerTimeoutMs);

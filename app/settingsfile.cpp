@@ -6,6 +6,7 @@
 
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -56,61 +57,101 @@ std::string_view trimmed(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-int hexDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; }
+int digitValue(char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// A code point as UTF-8 (up to U+FFFF, all that a \x escape of four digits can say).
-void appendUtf8(std::string &out, unsigned code)
+// A code point as UTF-8.
+void appendUtf8(std::string &out, char32_t code)
 {
     if (code < 0x80) {
         out += char(code);
     } else if (code < 0x800) {
         out += char(0xC0 | code >> 6);
         out += char(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += char(0xE0 | code >> 12);
+        out += char(0x80 | (code >> 6 & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | code >> 18);
+        out += char(0x80 | (code >> 12 & 0x3F));
         out += char(0x80 | (code >> 6 & 0x3F));
         out += char(0x80 | (code & 0x3F));
     }
 }
 
-// A value as QSettings writes it: a ';' outside double quotes starts a comment, the quotes go,
-// and backslash escapes (\\ \" \n \t \r \xHHHH and the rest of C's) are undone. Spaces before
-// a comment are dropped, spaces inside quotes kept.
+// The UTF-16 code units that \x and octal escapes give, as UTF-8: a pair of surrogates is one
+// code point, a lone one '?' (as QString::toUtf8 writes it).
+struct CodeUnits {
+    std::string &out;
+    char16_t high = 0; // a high surrogate waiting for its low one
+
+    void add(char16_t unit)
+    {
+        const bool isHigh = unit >= 0xD800 && unit < 0xDC00, isLow = unit >= 0xDC00 && unit < 0xE000;
+        if (high && isLow) {
+            appendUtf8(out, 0x10000 + ((char32_t(high) - 0xD800) << 10) + (unit - 0xDC00));
+            high = 0;
+            return;
+        }
+        flush();
+        if (isHigh)
+            high = unit;
+        else
+            appendUtf8(out, isLow ? U'?' : unit);
+    }
+    void flush()
+    {
+        if (high) out += '?';
+        high = 0;
+    }
+};
+
+// A value as QSettings reads it: a ';' outside double quotes starts a comment, the quotes go,
+// and backslash escapes are undone as Qt undoes them: C's letters (\a \b \f \n \r \t \v),
+// \" \' \? \\, \x with any number of hex digits and \ with any number of octal ones (each a
+// UTF-16 code unit: \0 is the NUL that QSettings writes for one); any other escaped character is
+// dropped with its backslash. Spaces before a comment are dropped, spaces inside quotes kept.
 std::string unescaped(std::string_view value)
 {
     std::string out;
+    CodeUnits units{out};
     std::size_t kept = 0; // the length that trailing spaces are not dropped from
     bool quoted = false;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
+        if (c == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            constexpr std::string_view from = "abfnrtv\"'?\\", to = "\a\b\f\n\r\t\v\"'?\\";
+            const bool hex = next == 'x', octal = next >= '0' && next <= '7';
+            if (hex || octal) {
+                const auto isDigit = [&](char d) {
+                    return hex ? std::isxdigit(static_cast<unsigned char>(d)) != 0 : d >= '0' && d <= '7';
+                };
+                unsigned code = 0;
+                bool any = false;
+                if (octal) --i;
+                for (; i + 1 < value.size() && isDigit(value[i + 1]); any = true)
+                    code = code * (hex ? 16 : 8) + unsigned(digitValue(value[++i]));
+                if (any) units.add(char16_t(code & 0xFFFF));
+            } else if (const auto at = from.find(next); at != std::string_view::npos) {
+                units.flush();
+                out += to[at];
+            }
+            kept = out.size() + (units.high ? 1 : 0);
+            continue;
+        }
+        units.flush();
         if (c == '"') {
             quoted = !quoted;
         } else if (c == ';' && !quoted) {
             break;
-        } else if (c == '\\' && i + 1 < value.size()) {
-            const char next = value[++i];
-            constexpr std::string_view from = "abfnrtv", to = "\a\b\f\n\r\t\v";
-            if (const auto at = from.find(next); at != std::string_view::npos) {
-                out += to[at];
-            } else if (next == 'x') {
-                unsigned code = 0;
-                int digits = 0;
-                for (; digits < 4 && i + 1 < value.size() && std::isxdigit(static_cast<unsigned char>(value[i + 1]));
-                     ++digits)
-                    code = code * 16 + unsigned(hexDigit(value[++i]));
-                if (digits)
-                    appendUtf8(out, code);
-                else
-                    out += next;
-            } else {
-                out += next;
-            }
         } else {
             out += c;
         }
         if (quoted || (c != ' ' && c != '\t')) kept = out.size();
     }
-    out.resize(kept);
+    units.flush();
+    out.resize(std::min(kept, out.size()));
     return out;
 }
 
@@ -168,6 +209,8 @@ std::string iniValue(std::string_view text, std::string_view group, std::string_
 {
     std::string value;
     bool inGroup = false;
+    // A byte-order mark before the first line, as some editors write, is not part of it.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
@@ -194,6 +237,7 @@ Settings readSettings(const std::string &file, std::ostream &err)
     if (read.status == SmallFile::Status::Read) {
         settings.soundFont = iniValue(read.text, "sound", "soundfont");
         settings.theme = iniValue(read.text, "board", "theme");
+        settings.midiPort = iniValue(read.text, "sound", "midi-port");
     }
     return settings;
 }
@@ -201,7 +245,7 @@ Settings readSettings(const std::string &file, std::ostream &err)
 Settings settingsFor(const Options &options, const std::string &file, std::ostream &err)
 {
     const bool soundChosen = !options.soundFont.empty() || !options.midiPort.empty();
-    if (options.action != Options::Action::Play || (!options.theme.empty() && soundChosen)) return {file, {}, {}};
+    if (options.action != Options::Action::Play || (!options.theme.empty() && soundChosen)) return {file, {}, {}, {}};
     return readSettings(file, err);
 }
 

@@ -29,9 +29,10 @@ struct SmallFile {
 // past `limit` while it is read is ignored too. A file that does not exist is Absent.
 SmallFile readSmallFile(const std::string &path, std::size_t limit = settingsSizeLimit);
 
-// The value of `key` in `[group]` of INI text as QSettings writes it: the last one given; spaces
-// around it dropped; double quotes around it (or part of it) removed, with the backslash escapes
-// \" \\ \n \t \r inside them; lines starting with ';' or '#' are comments. Empty when not set.
+// The value of `key` in `[group]` of INI text as QSettings reads it: the last one given; spaces
+// around it dropped; double quotes around it (or part of it) removed; backslash escapes undone
+// as Qt undoes them (\0 is a NUL); lines starting with ';' or '#' are comments; a byte-order
+// mark before the first line skipped. Empty when not set.
 std::string iniValue(std::string_view text, std::string_view group, std::string_view key);
 
 // The file of the player's lasting choices: tavix/tavix.conf in $XDG_CONFIG_HOME, which is
@@ -43,6 +44,7 @@ struct Settings {
     std::string file; // where they were read from
     std::string soundFont; // [sound] soundfont, as written there; empty when not set
     std::string theme; // [board] theme; empty when not set
+    std::string midiPort; // [sound] midi-port, an ALSA sequencer port; before soundfont when set
 };
 
 // Reads the settings in `file`. A file that is there but not read says so in one line on `err`

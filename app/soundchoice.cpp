@@ -115,6 +115,7 @@ std::string describe(const midi::DeviceFailure &failure)
     using Kind = midi::DeviceFailure::Kind;
     switch (failure.kind) {
     case Kind::NotConfigured: return tr("no MIDI output is configured").toStdString();
+    case Kind::NotOpen: return tr("no MIDI output is open").toStdString();
     case Kind::Other: return failure.detail.empty() ? tr("the MIDI output did not open").toStdString() : failure.detail;
     case Kind::Port: return portWords(failure.port).toStdString();
     case Kind::Synth: break;
@@ -190,7 +191,12 @@ midi::OutputChoice outputChoice(const Options &options, const Settings &settings
     midi::OutputChoice choice;
     choice.midiPort = options.midiPort;
     choice.soundFont = options.soundFont;
-    if (!choice.midiPort.empty() || !choice.soundFont.empty() || settings.soundFont.empty()) return choice;
+    if (!choice.midiPort.empty() || !choice.soundFont.empty()) return choice;
+    if (!settings.midiPort.empty()) {
+        choice.midiPort = settings.midiPort;
+        return choice;
+    }
+    if (settings.soundFont.empty()) return choice;
 
     QString soundFont = QString::fromStdString(settings.soundFont);
     if (soundFont.startsWith(QLatin1String("~/")))

@@ -17,9 +17,9 @@
 
 namespace app {
 
-// What the player chose: the command line first, then the key `soundfont` of the group [sound]
-// in `settings`. A relative path there is taken from the settings file's folder; one that starts
-// with "~/" from the home folder.
+// What the player chose: the command line first, then the key `midi-port` of the group [sound]
+// in `settings` (a port the menu chose), then its key `soundfont`. A relative path there is taken
+// from the settings file's folder; one that starts with "~/" from the home folder.
 midi::OutputChoice outputChoice(const Options &options, const Settings &settings);
 
 // Why the sound cannot play, for the person who started the program.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/flag.h"
+#include "game/gameends.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/region.h"
@@ -51,6 +52,7 @@ public:
     // control that has the focus, or moves the focus.
     forms::Control *keyTarget(const forms::FormEvent &key) override;
     int focusStep(const forms::FormEvent &key) const override;
+    bool keyActsOnFocus(const forms::FormEvent &key) const override;
 
     void imgPower_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void imgPower_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -84,7 +86,15 @@ public:
     void AddPlayerNotes(std::int32_t eColor);
     Flag CheckWin();
 
+    // Who hears of each game's end (none: nobody). Not part of the record: it reads it only.
+    void reportEndsTo(GameEnds *ends) { m_ends = ends; }
+    // The board's look: every picture, caption type and colour of `theme`, each control keeping
+    // what it shows (a lit pad stays lit, a pressed button pressed). The record is untouched.
+    void applyTheme(const art::Theme &theme);
+
 private:
+    void gameEnds(bool won);
+
     void ShapeWindow();
     void connectHandlers();
     void describeControls();
@@ -92,4 +102,8 @@ private:
     void showAllPads(int holder);
     void pressedLook(forms::ControlArray<forms::Image> &button);
     void releasedLook(forms::ControlArray<forms::Image> &button);
+
+    GameEnds *m_ends = nullptr;
+    bool m_gameRuns = false; // Start began a game that has not ended yet
+    int m_longestRound = 0; // in that game
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the board (board/keytable.cpp). Each stands for a pad or a panel button or the
 // link and presses it as a left click in its middle would; Return presses the control that has
-// the keyboard focus, which the window keeps, and Tab and Shift+Tab move that focus.
+// the keyboard focus when the key is served, and Tab and Shift+Tab move that focus in their turn.
 #include "board/frmtavix.h"
 #include "board/keytable.h"
 
@@ -19,15 +19,12 @@ forms::Control *frmTavix::keyTarget(const forms::FormEvent &key)
     case keys::Action::Level: return &imgLevel[0];
     case keys::Action::Power: return &imgPower[0];
     case keys::Action::Link: return &lblEmail;
-    case keys::Action::Focused: {
-        // The control the window gave the focus, as the board's own.
-        for (forms::Control *c : described()) {
-            if (c == key.target && forms::takesFocus(c->Accessible)) return c;
-        }
-        return &imgStart[0];
-    }
+    case keys::Action::Focused: return focus() ? focus() : &imgStart[0];
     case keys::Action::FocusNext:
-    case keys::Action::FocusPrevious: break;
+    case keys::Action::FocusPrevious:
+    case keys::Action::Menu: // the window's own: they press nothing here
+    case keys::Action::Help:
+    case keys::Action::CloseMenu: break;
     }
     return nullptr;
 }
@@ -38,4 +35,9 @@ int frmTavix::focusStep(const forms::FormEvent &key) const
     if (action == keys::Action::FocusNext) return 1;
     if (action == keys::Action::FocusPrevious) return -1;
     return 0;
+}
+
+bool frmTavix::keyActsOnFocus(const forms::FormEvent &key) const
+{
+    return keys::actionOf(key.scanCode, key.key, key.shift) == keys::Action::Focused;
 }

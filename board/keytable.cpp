@@ -5,6 +5,7 @@
 #include "platform/forms/control.h"
 
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 
@@ -12,6 +13,7 @@ namespace keys {
 namespace {
 
 constexpr int Ctrl = forms::vbCtrlMask;
+constexpr int Shift = forms::vbShiftMask;
 
 // The pads' places are the keys Q W over A S of a US keyboard and the keypad's 7 9 over 1 3,
 // which are also its Home PgUp over End PgDn with Num Lock off; the navigation keys' square of
@@ -31,13 +33,16 @@ constexpr Key Table[] = {
     {By::Symbol, Qt::Key_PageDown, 0, "Page Down", Action::YellowPad},
     {By::Symbol, Qt::Key_Space, 0, "Space", Action::Start},
     {By::Symbol, Qt::Key_L, 0, "L", Action::Level},
-    {By::Symbol, Qt::Key_Escape, 0, "Escape", Action::Power},
     {By::Symbol, Qt::Key_Q, Ctrl, "Ctrl+Q", Action::Power},
     {By::Symbol, Qt::Key_M, 0, "M", Action::Link},
     {By::Symbol, Qt::Key_Tab, 0, "Tab", Action::FocusNext},
     {By::Symbol, Qt::Key_Backtab, 0, "Shift+Tab", Action::FocusPrevious},
     {By::Symbol, Qt::Key_Return, 0, "Return", Action::Focused},
     {By::Symbol, Qt::Key_Enter, 0, "keypad Enter", Action::Focused},
+    {By::Symbol, Qt::Key_Menu, 0, "Menu", Action::Menu},
+    {By::Symbol, Qt::Key_F10, Shift, "Shift+F10", Action::Menu},
+    {By::Symbol, Qt::Key_F1, 0, "F1", Action::Help},
+    {By::Symbol, Qt::Key_Escape, 0, "Escape", Action::CloseMenu},
 };
 
 struct ActionText {
@@ -45,19 +50,23 @@ struct ActionText {
     std::string_view does;
 };
 
-// In the order the lines are shown.
+// In the order the lines are shown. The board's dialogs show them translated (context "Keys").
 constexpr ActionText Texts[] = {
-    {Action::RedPad, "the red pad, top left"},
-    {Action::BluePad, "the blue pad, top right"},
-    {Action::GreenPad, "the green pad, bottom left"},
-    {Action::YellowPad, "the yellow pad, bottom right"},
-    {Action::Start, "Start: a new game"},
-    {Action::Level, "Level: the next level, 1 to 9"},
-    {Action::Power, "Power: close the board"},
-    {Action::Link, "the address at the bottom: write a mail"},
-    {Action::FocusNext, "move the focus to the next control: the pads, Start, Level, Power, the address"},
-    {Action::FocusPrevious, "move the focus to the control before"},
-    {Action::Focused, "press the control that has the focus (Start while none has it)"},
+    {Action::RedPad, QT_TRANSLATE_NOOP("Keys", "the red pad, top left")},
+    {Action::BluePad, QT_TRANSLATE_NOOP("Keys", "the blue pad, top right")},
+    {Action::GreenPad, QT_TRANSLATE_NOOP("Keys", "the green pad, bottom left")},
+    {Action::YellowPad, QT_TRANSLATE_NOOP("Keys", "the yellow pad, bottom right")},
+    {Action::Start, QT_TRANSLATE_NOOP("Keys", "Start: a new game")},
+    {Action::Level, QT_TRANSLATE_NOOP("Keys", "Level: the next level, 1 to 9")},
+    {Action::Power, QT_TRANSLATE_NOOP("Keys", "Power: close the board")},
+    {Action::Link, QT_TRANSLATE_NOOP("Keys", "the address at the bottom: write a mail")},
+    {Action::FocusNext,
+        QT_TRANSLATE_NOOP("Keys", "move the focus to the next control: the pads, Start, Level, Power, the address")},
+    {Action::FocusPrevious, QT_TRANSLATE_NOOP("Keys", "move the focus to the control before")},
+    {Action::Focused, QT_TRANSLATE_NOOP("Keys", "press the control that has the focus (Start while none has it)")},
+    {Action::Menu, QT_TRANSLATE_NOOP("Keys", "open the board's menu")},
+    {Action::Help, QT_TRANSLATE_NOOP("Keys", "How to play")},
+    {Action::CloseMenu, QT_TRANSLATE_NOOP("Keys", "close the menu or a dialog (never the board)")},
 };
 
 } // namespace
@@ -67,13 +76,16 @@ std::span<const Key> table() { return Table; }
 std::optional<Action> actionOf(int scanCode, int qtKey, int shift)
 {
     const int modifiers = shift & (forms::vbCtrlMask | forms::vbAltMask);
+    const bool shifted = shift & forms::vbShiftMask;
     // Some window systems send Shift+Tab as Tab with Shift, not as Backtab.
     if (qtKey == Qt::Key_Tab && (shift & forms::vbShiftMask)) qtKey = Qt::Key_Backtab;
     for (const By by : {By::Place, By::Symbol}) {
         const int code = by == By::Place ? scanCode : qtKey;
         if (code == 0) continue;
         for (const Key &k : Table) {
-            if (k.by == by && k.code == code && k.modifiers == modifiers) return k.action;
+            if (k.by == by && k.code == code && (k.modifiers & ~Shift) == modifiers &&
+                (!(k.modifiers & Shift) || shifted))
+                return k.action;
         }
     }
     return std::nullopt;
@@ -105,8 +117,9 @@ const std::vector<Line> &lines()
 
 std::string_view placeNote()
 {
-    return "Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: "
-           "A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.";
+    return QT_TRANSLATE_NOOP("Keys",
+        "Q, W, A and S stand for the keys in those places on a US keyboard, whatever the layout: "
+        "A, Z, Q and S on a French one, the apostrophe, comma, A and O on Dvorak.");
 }
 
 } // namespace keys

@@ -25,16 +25,22 @@ enum class Action {
     Focused, // presses the control that has the keyboard focus; Start while none has it
     FocusNext,
     FocusPrevious,
+    // Not the board's: the window's own, served at once. They press nothing on the board.
+    Menu, // opens the board's menu
+    Help, // opens How to play
+    CloseMenu, // closes the menu or a dialog; on the board itself it does nothing
 };
 
 // How a key is known. The pad keys go by their place, so that they lie as the pads do on every
-// layout; the others by what they mean (Space, L, Escape, Ctrl+Q are where the layout puts them).
+// layout; the others by what they mean (Space, L, Ctrl+Q are where the layout puts them).
 enum class By { Place, Symbol };
 
 struct Key {
     By by;
     int code; // By::Place: the XKB keycode (evdev code + 8); By::Symbol: a Qt::Key
-    int modifiers; // forms::vbCtrlMask and vbAltMask as they must be held; Shift never matters
+    // forms::vbCtrlMask and vbAltMask as they must be held; Shift matters only where it is given
+    // (vbShiftMask: it must be held)
+    int modifiers;
     std::string_view name; // as the player reads it
     Action action;
 };

@@ -106,3 +106,33 @@ void frmTavix::connectHandlers()
 
     lblEmail.Click = [this](int Index) { lblEmail_Click(Index); };
 }
+
+void frmTavix::applyTheme(const art::Theme &theme)
+{
+    const auto pad = [&theme](forms::ControlArray<forms::Image> &p, Pad colour) {
+        const bool lit = p[2].Picture.get() == p[0].Picture.get();
+        p[0].Picture = art::padPicture(colour, true, theme);
+        p[1].Picture = art::padPicture(colour, false, theme);
+        p[2].Picture = p[lit ? 0 : 1].Picture;
+    };
+    pad(imgRed, Pad::Red);
+    pad(imgGreen, Pad::Green);
+    pad(imgBlue, Pad::Blue);
+    pad(imgYellow, Pad::Yellow);
+    const auto button = [&theme](forms::ControlArray<forms::Image> &b, Button which) {
+        const bool pressed = b[0].Picture.get() == b[1].Picture.get();
+        b[1].Picture = art::buttonPicture(which, true, theme);
+        b[2].Picture = art::buttonPicture(which, false, theme);
+        b[0].Picture = b[pressed ? 1 : 2].Picture;
+    };
+    button(imgPower, Button::Power);
+    button(imgStart, Button::Start);
+    button(imgLevel, Button::Level);
+    for (forms::Label *white : {&Label1, &Label2, &lblLevel[0]})
+        white->restyle(captionFont(theme), theme.captionColour);
+    for (forms::Label *shadow : {&Label4, &Label5, &lblLevel[1]})
+        shadow->restyle(captionFont(theme), theme.shadowColour);
+    lblEmail.restyle(linkFont(theme), theme.linkColour);
+    lblEmail.MouseIcon = art::linkCursor(32, theme);
+    repaintNow(QRect(0, 0, ScaleWidth, ScaleHeight));
+}

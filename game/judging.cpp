@@ -3,6 +3,7 @@
 // Turning a press on a pad into a judged entry.
 #include "board/frmtavix.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,8 +84,10 @@ void frmTavix::CheckXY(float X, float Y)
     if (CheckWin() != True) {
         YouLoose();
     } else if (PlayerNoteCount == 7 * Level + 1) {
+        m_longestRound = std::max<int>(m_longestRound, RoundNoteCount);
         YouWin();
     } else if (RoundNoteCount == AiNoteCount) {
+        m_longestRound = std::max<int>(m_longestRound, RoundNoteCount);
         RoundNoteCount = 0;
         AiTurn();
     }

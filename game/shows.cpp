@@ -119,10 +119,19 @@ void frmTavix::YouWin()
 {
     play(*this, WinSteps);
     GameOver = True;
+    gameEnds(true);
 }
 
 void frmTavix::YouLoose()
 {
     play(*this, LoseSteps);
     GameOver = True;
+    gameEnds(false);
+}
+
+void frmTavix::gameEnds(bool won)
+{
+    if (!m_gameRuns) return; // before the first game, or already told
+    m_gameRuns = false;
+    if (m_ends) m_ends->gameEnded({won, Level, m_longestRound});
 }

@@ -16,6 +16,8 @@ void frmTavix::NewGame()
     LastNoteIndex = 0;
     AiNoteCount = 0;
     GameOver = False;
+    m_gameRuns = true;
+    m_longestRound = 0;
     AiTurn();
 }
 

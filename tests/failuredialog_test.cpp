@@ -41,14 +41,16 @@ TEST(FailureDialog, EachCauseGetsItsOwnAdvice)
             "Tavix: no MIDI sequencer", "modprobe snd-seq", "sound server"},
         {"no output", {Kind::NoOutput, "the sound server did not answer", none, settings}, "Tavix: no sound",
             "sound server (PipeWire or PulseAudio)", "soundfont"},
+        {"a reason that ends in a full stop", {Kind::NoOutput, "the server said: refused.", none, settings},
+            "Tavix: no sound", "sound server (PipeWire or PulseAudio)", "soundfont"},
     };
     for (const auto &c : cases) {
         const app::FailureText text = app::failureText(c.failure);
         EXPECT_EQ(text.title.toStdString(), c.title) << c.name;
         const std::string details = text.details.toStdString();
-        const std::string reason = c.failure.why.substr(1);
-        EXPECT_NE(details.find(reason + ".\n\n"), std::string::npos)
-            << c.name << ": the reason, as a sentence: " << details;
+        std::string reason = c.failure.why.substr(1);
+        if (reason.ends_with('.')) reason.pop_back();
+        EXPECT_EQ(details.find(reason + ".\n\n"), 1u) << c.name << ": the reason, as one sentence: " << details;
         EXPECT_NE(details.find(c.advice), std::string::npos) << c.name << ": " << details;
         EXPECT_EQ(details.substr(details.find("\n\n")).find(c.notSaid), std::string::npos) << c.name << ": " << details;
     }

@@ -273,7 +273,9 @@ TEST_F(DenseBoard, DrawsTheFocusRingInPlaceAndAsWide)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_window, &tab);
+    m_engine.DoEvents(); // the form engine moves the focus as it serves the key
     QCoreApplication::processEvents();
+    ASSERT_NE(m_window.accessibleFocus(), nullptr);
     ASSERT_EQ(&m_window.accessibleFocus()->control(), &m_board.imgRed[2]);
     const QImage image = shot();
     const int y = qRound(145 * ratio());
@@ -321,6 +323,7 @@ int main(int argc, char **argv)
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(requestedRatio));
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
     QApplication app(argc, argv);
     window::installFontSubstitutes();
     return RUN_ALL_TESTS();

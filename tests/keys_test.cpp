@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -94,6 +95,7 @@ struct Input {
     int key; // 0: the pad of `slot`
     int slot = 0;
     bool wrong = false;
+    int shift = 0; // with the panel key
 };
 
 // By colour code, on a US keyboard.
@@ -111,7 +113,7 @@ std::string traceOf(const std::vector<Input> &script, bool byKey)
             const int code = b->AiNotes[static_cast<std::size_t>(in.slot)];
             const Stroke k =
                 in.key ? Stroke{in.key, 0} : PadKey[static_cast<std::size_t>((code + (in.wrong ? 1 : 0)) % 4)];
-            return forms::FormEvent::keyDown(k.key, 0, k.scanCode);
+            return forms::FormEvent::keyDown(k.key, in.key ? in.shift : 0, k.scanCode);
         };
         if (byKey) {
             game.host.at(t0 + in.tick, key);
@@ -135,7 +137,8 @@ TEST(Keys, NestAndJudgeExactlyAsClicksInTheControlsMiddle)
 {
     const std::vector<std::vector<Input>> scripts = {
         {{10, Qt::Key_Space}, {400, Qt::Key_L}, {700, Qt::Key_Space}, {3800, 0, 0}, {3850, 0, 1}, {4200, 0, 1}},
-        {{10, 0, 0}, {60, 0, 0}, {100, Qt::Key_L}, {150, Qt::Key_Space}, {2300, 0, 0, true}, {2450, Qt::Key_Escape}},
+        {{10, 0, 0}, {60, 0, 0}, {100, Qt::Key_L}, {150, Qt::Key_Space}, {2300, 0, 0, true},
+            {2450, Qt::Key_Q, 0, false, vbCtrlMask}},
         {{10, Qt::Key_L}, {20, Qt::Key_Space}, {2300, Qt::Key_Return}, {5000, 0, 0}, {5020, 0, 1}},
     };
     for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -149,7 +152,7 @@ struct KeyCase {
     const char *name;
     Stroke stroke;
     int shift;
-    enum { Nothing, RedPad, GreenPad, Ends, LevelUp, Starts, Mails } effect;
+    enum { Nothing, RedPad, GreenPad, Ends, LevelUp, Starts, Mails, FocusesRed } effect;
 };
 
 class OneKey : public testing::TestWithParam<KeyCase> { };
@@ -168,13 +171,13 @@ TEST_P(OneKey, DoesWhatItStandsFor)
     const auto saw = [&heard](const std::string &text) {
         return std::any_of(heard.begin(), heard.end(), [&](const std::string &h) { return h.starts_with(text); });
     };
-    EXPECT_EQ(saw("focus Red pad@"), c.effect == KeyCase::RedPad);
+    EXPECT_EQ(saw("focus Red pad@"), c.effect == KeyCase::RedPad || c.effect == KeyCase::FocusesRed);
     EXPECT_EQ(saw("focus Green pad@"), c.effect == KeyCase::GreenPad);
     EXPECT_EQ(game.endStatus, c.effect == KeyCase::Ends ? std::optional<int>(0) : std::nullopt);
     EXPECT_EQ(game.board->Level, c.effect == KeyCase::LevelUp ? 2 : 1);
     EXPECT_EQ(game.board->AiNoteCount, c.effect == KeyCase::Starts ? 1 : 0);
     EXPECT_EQ(game.harness.shell.urls.size(), c.effect == KeyCase::Mails ? 1u : 0u);
-    if (c.effect == KeyCase::Nothing) {
+    if (c.effect == KeyCase::Nothing || c.effect == KeyCase::FocusesRed) {
         EXPECT_EQ(game.midiText(), "");
     }
 }
@@ -187,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
         KeyCase{"QWithoutPlace", {Qt::Key_Q, 0}, 0, KeyCase::Nothing},
         KeyCase{"Keypad7", {Qt::Key_7, Keypad7}, KeypadMask, KeyCase::RedPad},
         KeyCase{"Home", {Qt::Key_Home, 110}, 0, KeyCase::RedPad},
-        KeyCase{"Escape", {Qt::Key_Escape, 9}, 0, KeyCase::Ends},
+        // Escape closes a menu or a dialog, never the board: a stray one must not end a game.
+        KeyCase{"Escape", {Qt::Key_Escape, 9}, 0, KeyCase::Nothing},
         KeyCase{"CtrlQ", {Qt::Key_Q, PlaceQ}, vbCtrlMask, KeyCase::Ends},
         KeyCase{"CtrlShiftQ", {Qt::Key_Q, PlaceQ}, vbCtrlMask | vbShiftMask, KeyCase::Ends},
         KeyCase{"FrenchCtrlQ", {Qt::Key_Q, PlaceA}, vbCtrlMask, KeyCase::Ends},
@@ -196,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
         KeyCase{"DvorakL", {Qt::Key_L, 33}, 0, KeyCase::LevelUp},
         KeyCase{"Space", {Qt::Key_Space, 65}, 0, KeyCase::Starts},
         KeyCase{"ReturnWithNoFocus", {Qt::Key_Return, 36}, 0, KeyCase::Starts},
-        KeyCase{"M", {Qt::Key_M, 58}, 0, KeyCase::Mails}, KeyCase{"Tab", {Qt::Key_Tab, 23}, 0, KeyCase::Nothing},
+        KeyCase{"M", {Qt::Key_M, 58}, 0, KeyCase::Mails}, KeyCase{"Tab", {Qt::Key_Tab, 23}, 0, KeyCase::FocusesRed},
         KeyCase{"ShiftTab", {Qt::Key_Backtab, 23}, vbShiftMask, KeyCase::Nothing},
         KeyCase{"AltQ", {Qt::Key_Q, PlaceQ}, vbAltMask, KeyCase::Nothing},
         KeyCase{"CtrlS", {Qt::Key_S, PlaceS}, vbCtrlMask, KeyCase::Nothing},
@@ -204,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, OneKey,
         KeyCase{"CtrlEscape", {Qt::Key_Escape, 9}, vbCtrlMask, KeyCase::Nothing}),
     [](const auto &row) { return std::string(row.param.name); });
 
-// Return presses the control the window says has the focus, as a click in its middle would;
-// with none, or one that takes no focus (the level caption), Return is Start.
+// Return presses the control that has the focus, as a click in its middle would; with none
+// (a control that takes no focus, the level caption, cannot have it), Return is Start.
 TEST(Keys, ReturnPressesTheFocusedControl)
 {
     struct Case {
@@ -224,20 +228,22 @@ TEST(Keys, ReturnPressesTheFocusedControl)
     };
     for (const Case &c : cases) {
         TestGame game;
-        game.key(game.now() + 10, Qt::Key_Return, 0, 36, c.focused(*game.board));
+        if (const forms::Control *f = c.focused(*game.board)) game.board->setFocus(*f);
+        game.key(game.now() + 10, Qt::Key_Return, 0, 36);
         game.run();
         EXPECT_EQ(game.board->Level, c.level) << c.name;
         EXPECT_EQ(game.board->AiNoteCount, c.aiNotes) << c.name;
         EXPECT_EQ(game.harness.shell.urls.size(), c.mails) << c.name;
     }
     TestGame game;
-    game.key(game.now() + 10, Qt::Key_Enter, KeypadMask, 104, &game.board->imgRed[2]);
+    game.board->setFocus(game.board->imgRed[2]);
+    game.key(game.now() + 10, Qt::Key_Enter, KeypadMask, 104);
     game.run();
     EXPECT_EQ(game.board->PlayerNoteCount, 1) << "keypad Enter on the focused red pad presses it";
 }
 
 // While a mouse button is held, on a control or on the black that moves the board, its
-// control (or the move) owns every press: a key then does nothing, Escape included, and the
+// control (or the move) owns every press: a key then does nothing, Ctrl+Q included, and the
 // held button still gets its click when released. Each case runs its clicks once with keys
 // typed while the button is held and once without: the two runs must be the same.
 struct HeldCase {
@@ -254,17 +260,17 @@ std::string heldTrace(const HeldCase &c, bool withKeys)
     if (c.from >= 3000) game.click(1010, at::Start);
     game.host.at(c.from, forms::FormEvent::press(c.at, forms::vbLeftButton));
     game.host.at(c.from + 200, forms::FormEvent::release(c.releasedAt, forms::vbLeftButton));
-    const std::pair<int, int> keys[] = {
-        {Qt::Key_Q, PlaceQ}, {Qt::Key_Space, 65}, {Qt::Key_L, PlaceL}, {Qt::Key_Escape, 9}}; // key, place
+    const std::tuple<int, int, int> keys[] = {{Qt::Key_Q, PlaceQ, 0}, {Qt::Key_Space, 65, 0}, {Qt::Key_L, PlaceL, 0},
+        {Qt::Key_Q, PlaceQ, vbCtrlMask}}; // key, place, modifiers
     if (withKeys && c.at == at::Black && c.from < 3000) {
         // Typed while the window moves the board: they reach the queue during the move.
         game.display.duringMove = [&game, &keys] {
-            for (const auto &[k, place] : keys) game.events.push_back(forms::FormEvent::keyDown(k, 0, place));
+            for (const auto &[k, place, mods] : keys) game.events.push_back(forms::FormEvent::keyDown(k, mods, place));
             game.display.duringMove = nullptr;
         };
     } else if (withKeys) {
         for (std::uint32_t i = 0; i < std::size(keys); ++i)
-            game.key(c.from + 150 + i, keys[i].first, 0, keys[i].second);
+            game.key(c.from + 150 + i, std::get<0>(keys[i]), std::get<2>(keys[i]), std::get<1>(keys[i]));
     }
     game.run();
     const frmTavix &b = *game.board;

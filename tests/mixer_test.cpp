@@ -404,6 +404,21 @@ TEST_P(PlayerStall, DropsWhatWasDueOnlyOnceTheClockIsMoreThan50msAhead)
     EXPECT_FLOAT_EQ(m_server.level(resumed), 0.020f) << "the tail still sounds after the gap";
 }
 
+// The same when a note arrives before the server asks for more: the timeline moves on first, and
+// the note is heard at the stream's next frame, not a stall's length late on the old timeline.
+TEST_P(PlayerStall, ANoteAfterItMovesTheTimelineOnFirst)
+{
+    m_notes.releaseFrames = 44100;
+    m_player.streamReady(m_now);
+    play(on(40));
+    advance(100ms);
+    play(off(40));
+    m_now += 100ms + GetParam().pastTheEnd;
+    m_server.playing = m_server.end;
+    play(on(43));
+    EXPECT_EQ(m_player.base(), GetParam().dropped);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gaps, PlayerStall,
     ::testing::Values(
         StallCase{"Of30ms", 30ms, 0}, StallCase{"Of49ms", 49ms, 0}, StallCase{"Of200ms", 200ms, 44100 / 5}),

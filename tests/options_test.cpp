@@ -33,6 +33,7 @@ const CommandLineCase CommandLineCases[] = {
     {"short options do not combine", {"-hV"}, 2, "", "tavix: unrecognized option '-hV'\n"},
     {"a value for an option that takes none", {"--help=yes"}, 2, "", "tavix: option '--help' takes no value\n"},
     {"an argument", {"game"}, 2, "", "tavix: unexpected argument 'game'\n"},
+    {"control bytes echoed as the one rule has it", {"--a\x1b[2J\a"}, 2, "", "tavix: unrecognized option '--a?[2J?'\n"},
     {"a lone dash is an argument", {"-"}, 2, "", "tavix: unexpected argument '-'\n"},
     {"-- ends the options", {"--"}, std::nullopt, "", ""},
     {"nothing may follow --", {"--", "--help"}, 2, "", "tavix: unexpected argument '--help'\n"},

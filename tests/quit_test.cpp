@@ -143,6 +143,33 @@ TEST(Quitting, ARightPressAndALeftReleaseOnPowerAreNoClick)
     }
 }
 
+// A press on Power released outside it is no click, in a wait as in its turn: the program plays on.
+TEST(Quitting, APowerPressReleasedOutsidePowerIsNoClick)
+{
+    TestGame game;
+    game.click(1010, at::Start);
+    game.host.at(InTurnDelay, forms::FormEvent::press(at::Power, forms::vbLeftButton));
+    game.host.at(InTurnDelay + 10, forms::FormEvent::release(at::Red, forms::vbLeftButton));
+    game.run();
+    EXPECT_FALSE(game.endStatus);
+    EXPECT_EQ(game.midi->closes, 0);
+}
+
+// Keys typed after a move has ended are live again for the close rule, the first of them too:
+// Ctrl+Q in a later wait ends the program when it arrives.
+TEST(Quitting, QuitKeyRightAfterAMoveEndsTheProgramWhenItArrives)
+{
+    TestGame game;
+    game.click(1010, at::Start);
+    // During the intro the board moves; the window keeps the move's release to itself.
+    game.host.at(1500, forms::FormEvent::press(at::Black, forms::vbLeftButton));
+    game.key(InTurnDelay, Qt::Key_Q, forms::vbCtrlMask, 24);
+    game.run();
+    ASSERT_EQ(game.display.drags, (std::vector<std::uint32_t>{1500}));
+    ASSERT_EQ(game.endStatus, 0);
+    EXPECT_EQ(game.midi->closeTick, InTurnDelay);
+}
+
 // The schedule the cases rely on: the first turn's note sounds from 3442 to 3643.
 TEST(Quitting, TheCasesTimesFallWhereTheySay)
 {

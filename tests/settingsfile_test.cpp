@@ -126,8 +126,9 @@ TEST_F(SettingsFile, AValueIsReadAsQSettingsReadsIt)
     struct Case {
         const char *name;
         const char *text;
-        const char *value;
+        std::string value;
     };
+    using namespace std::string_literals;
     const Case cases[] = {
         {"a plain path", "[sound]\nsoundfont=/sf/a.sf2\n", "/sf/a.sf2"},
         {"spaces around", "[sound]\n  soundfont =  /sf/a b.sf2  \n", "/sf/a b.sf2"},
@@ -147,6 +148,14 @@ TEST_F(SettingsFile, AValueIsReadAsQSettingsReadsIt)
         {"no group", "soundfont=/a.sf2\n", ""},
         {"no line end", "[sound]\nsoundfont=/a.sf2", "/a.sf2"},
         {"empty", "[sound]\nsoundfont=\n", ""},
+        {"a byte-order mark first", "\xEF\xBB\xBF[sound]\nsoundfont=/a.sf2\n", "/a.sf2"},
+        {"U+07FF in two bytes, U+0800 in three", "[sound]\nsoundfont=/\\x7ff/\\x800\n", "/\xDF\xBF/\xE0\xA0\x80"},
+        {"spaces in quotes kept before a comment", "[sound]\nsoundfont=\"/a  \" ; mine\n", "/a  "},
+        {"octal escapes, \\0 a NUL", "[sound]\nsoundfont=/a\\0b\\101\n", "/a\0bA"s},
+        {"hex digits of any number", "[sound]\nsoundfont=/\\x00411\n", "/\xD0\x91"},
+        {"an unknown escape dropped", "[sound]\nsoundfont=/a\\qb\\x\n", "/ab"},
+        {"a surrogate pair", "[sound]\nsoundfont=/\\xd83d\\xde00\n", "/\xF0\x9F\x98\x80"},
+        {"a lone surrogate", "[sound]\nsoundfont=/\\xd800.sf2\n", "/?.sf2"},
     };
     int index = 0;
     for (const auto &c : cases) {

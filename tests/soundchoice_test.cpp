@@ -95,16 +95,22 @@ TEST_F(SoundChoice, AChoiceThatCannotBePlayedEndsTheProgramWithOneLine)
     struct Case {
         const char *name;
         app::Options options;
-        const char *settingsText;
+        std::string settingsText;
         int sequencerError; // a negative errno: the sequencer does not open
         Kind kind;
         std::string err;
     };
+    const std::string playable = "/usr/share/sounds/sf2/FluidR3_GM.sf2"; // fluid-soundfont-gm
     const Case cases[] = {
         {"a soundfont that is not there", options("/no/such.sf2", ""), "", 0, Kind::SoundFont,
             "tavix: there is no soundfont file /no/such.sf2\n"},
         {"a setting that names no soundfont", options("", ""), "[sound]\nsoundfont=/etc/hostname\n", 0, Kind::SoundFont,
             "tavix: /etc/hostname is not a soundfont (no SF2 or SF3 header); chosen by the setting soundfont in " +
+                m_file.string() + "\n"},
+        // Not the file named before the NUL, which would play.
+        {"a setting with a NUL", options("", ""), "[sound]\nsoundfont=" + playable + "\\0.bak\n", 0,
+            Kind::SoundFont,
+            "tavix: there is no soundfont file " + playable + "?.bak; chosen by the setting soundfont in " +
                 m_file.string() + "\n"},
         {"a port that is not there", options("", "128:9"), "", 0, Kind::MidiPort,
             "tavix: there is no ALSA sequencer port 128:9 (tavix --list-midi-ports lists the ports that take "

@@ -53,6 +53,8 @@ TEST_F(ThemeChoice, TheCommandLineComesFirstThenTheSettingThenClassic)
         {"an empty setting", "", "[board]\ntheme=\n", "classic", ""},
         {"an unknown option", "Modern", nullptr, nullptr,
             "tavix: there is no theme 'Modern' (tavix --list-themes lists them)\n"},
+        {"a theme's name and more", "modernx", nullptr, nullptr, "tavix: there is no theme 'modernx'"},
+        {"the start of a theme's name", "mod", nullptr, nullptr, "tavix: there is no theme 'mod'"},
         {"an unknown setting", "", "[board]\ntheme=dark\n", nullptr,
             "there is no theme 'dark', chosen by the setting theme in "},
     };
@@ -131,8 +133,20 @@ TEST_F(ThemeChoice, ListThemesNamesEveryThemeOnALineOfItsOwn)
     std::istringstream lines(out.str());
     std::string line;
     std::vector<std::string> names;
-    while (std::getline(lines, line)) names.push_back(line.substr(0, line.find(' ')));
+    // The summaries in one column, two spaces after the longest name ("high-contrast").
+    const std::size_t column = std::string_view("high-contrast").size() + 2;
+    while (std::getline(lines, line)) {
+        names.push_back(line.substr(0, line.find(' ')));
+        EXPECT_EQ(line.find_first_not_of(' ', names.back().size()), column) << line;
+    }
     EXPECT_EQ(names, (std::vector<std::string>{"classic", "modern", "high-contrast"}));
+
+    // Written where nothing can be written (>/dev/full): the list failed, and the status says so.
+    struct Full : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+    } full;
+    std::ostream nowhere(&full);
+    EXPECT_EQ(app::chooseTheme(options, settings(nullptr), theme, nowhere, err), 1);
 }
 
 TEST(Themes, NamesFindTheirThemeAndTheDefaultIsClassic)
@@ -142,6 +156,7 @@ TEST(Themes, NamesFindTheirThemeAndTheDefaultIsClassic)
     for (const art::Theme &theme : art::themes()) EXPECT_EQ(art::findTheme(theme.name), &theme);
     EXPECT_EQ(art::findTheme(""), nullptr);
     EXPECT_EQ(art::findTheme("high contrast"), nullptr);
+    EXPECT_EQ(art::findTheme("modernx"), nullptr) << "a name is matched whole, not by its start";
     // Classic keeps the board's designed look: its 1-bit edge and the desktop's shadow colour.
     EXPECT_FALSE(art::classicTheme().softOutline);
     EXPECT_FALSE(art::classicTheme().shadowColour.has_value());

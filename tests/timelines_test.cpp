@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random timelines of input: presses of all three buttons on the board and its buttons, some
-// released elsewhere, fast bursts that nest the handlers to the bound, Escape now and then, and
+// released elsewhere, fast bursts that nest the handlers to the bound, Ctrl+Q now and then, and
 // now and then the window manager's close.
 //
 //   TAVIX_TIMELINES=N       how many timelines (300 unless set)
@@ -41,7 +41,7 @@ struct Click {
 
 struct Timeline {
     std::vector<Click> clicks;
-    std::vector<std::uint32_t> escapes;
+    std::vector<std::uint32_t> powerKeys; // Ctrl+Q
     std::optional<std::uint32_t> close; // the window manager's close
 };
 
@@ -67,7 +67,7 @@ Timeline draw(std::uint64_t seed, std::uint64_t index, std::uint32_t from)
         // One release in ten lands elsewhere.
         const QPoint releasedAt = random() % 10 ? targets[which] : targets[random() % std::size(targets)];
         t.clicks.push_back({tick, 5 + static_cast<std::uint32_t>(random() % 300), targets[which], button, releasedAt});
-        if (random() % 64 == 0) t.escapes.push_back(tick + static_cast<std::uint32_t>(random() % gaps));
+        if (random() % 64 == 0) t.powerKeys.push_back(tick + static_cast<std::uint32_t>(random() % gaps));
     }
     if (random() % 16 == 0) t.close = from + static_cast<std::uint32_t>(random() % (tick - from + 1));
     return t;
@@ -79,12 +79,12 @@ void play(TestGame &game, const Timeline &t)
         game.host.at(c.tick, forms::FormEvent::press(c.at, c.button));
         game.host.at(c.tick + c.hold, forms::FormEvent::release(c.releasedAt, c.button));
     }
-    for (const std::uint32_t tick : t.escapes) game.key(tick, Qt::Key_Escape);
+    for (const std::uint32_t tick : t.powerKeys) game.key(tick, Qt::Key_Q, forms::vbCtrlMask, 24);
     if (t.close) game.host.at(*t.close, forms::FormEvent::close());
 }
 
 // The first tick from which the program must be over: the release of a left click on Power that
-// no other press overlaps, or Escape pressed while no button is held.
+// no other press overlaps, or Ctrl+Q pressed while no button is held.
 std::optional<std::uint32_t> firstCleanPowerClick(const Timeline &t)
 {
     std::optional<std::uint32_t> first;
@@ -98,7 +98,7 @@ std::optional<std::uint32_t> firstCleanPowerClick(const Timeline &t)
         if (p.at != at::Power || p.releasedAt != at::Power || p.button != forms::vbLeftButton) continue;
         if (!held(p.tick, p.tick + p.hold, &p) && (!first || p.tick + p.hold < *first)) first = p.tick + p.hold;
     }
-    for (const std::uint32_t tick : t.escapes) {
+    for (const std::uint32_t tick : t.powerKeys) {
         if (!held(tick, tick, nullptr) && (!first || tick < *first)) first = tick;
     }
     return first;

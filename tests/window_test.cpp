@@ -7,8 +7,10 @@
 #include "platform/window/formaccessible.h"
 #include "platform/window/formwindow.h"
 #include "platform/window/painting.h"
+#include "platform/window/plasmasurface.h"
 #include "platform/window/qthost.h"
 #include "sound/modmidi.h"
+#include "tests/support/inchild.h"
 #include "tests/support/testgame.h"
 #include "tests/windowsupport/boardonscreen.h"
 
@@ -234,9 +236,9 @@ void sendKey(QWidget &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 }
 
 // Tab and Shift+Tab move the focus through the pads, Start, Level, Power and the link, round
-// from the last to the first, in the window alone: nothing reaches the game. Return then carries
-// the control that has the focus to the queue, and the screen reader's focus is on it.
-TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnCarriesIt)
+// from the last to the first, as the form engine serves them; Return presses what has the focus
+// then, and the screen reader's focus is on it.
+TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnPressesIt)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&m_window);
@@ -245,27 +247,28 @@ TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnCarriesIt)
     const auto focused = [this]() -> const forms::Control * {
         return m_window.accessibleFocus() ? &m_window.accessibleFocus()->control() : nullptr;
     };
+    const auto type = [this](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        sendKey(m_window, key, modifiers);
+        m_engine.DoEvents();
+    };
     ASSERT_EQ(focused(), nullptr);
     for (const forms::Control *want : order) {
-        sendKey(m_window, Qt::Key_Tab);
+        type(Qt::Key_Tab);
         ASSERT_EQ(focused(), want) << want->Name;
         ASSERT_NE(board->focusChild(), nullptr) << want->Name;
         EXPECT_EQ(&static_cast<window::ControlProxy *>(board->focusChild()->object())->control(), want) << want->Name;
         EXPECT_TRUE(board->focusChild()->state().focused) << want->Name;
     }
-    sendKey(m_window, Qt::Key_Tab);
+    type(Qt::Key_Tab);
     EXPECT_EQ(focused(), order[0]) << "from the link round to the red pad";
-    sendKey(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+    type(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), &m_board.lblEmail) << "Shift+Tab, sent as Tab with Shift: back to the link";
-    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
-    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    type(Qt::Key_Backtab, Qt::ShiftModifier);
+    type(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), &m_board.imgLevel[0]);
-    EXPECT_TRUE(m_events.empty()) << "moving the focus queues nothing";
+    EXPECT_TRUE(m_midi->messages.empty()) << "moving the focus sounds nothing";
 
-    sendKey(m_window, Qt::Key_Return);
-    ASSERT_EQ(m_events.size(), 1u);
-    EXPECT_EQ(m_events[0].target, &m_board.imgLevel[0]);
-    m_engine.DoEvents();
+    type(Qt::Key_Return);
     EXPECT_EQ(m_board.Level, 2) << "Return pressed Level";
 
     // A key that presses a control gives it the focus: Tab goes on from there.
@@ -273,8 +276,97 @@ TEST_F(BoardWindow, TabMovesTheFocusThroughTheControlsAndReturnCarriesIt)
     QCoreApplication::sendEvent(&m_window, &q);
     m_engine.DoEvents();
     EXPECT_EQ(focused(), &m_board.imgRed[2]);
-    sendKey(m_window, Qt::Key_Tab);
+    type(Qt::Key_Tab);
     EXPECT_EQ(focused(), &m_board.imgBlue[2]);
+}
+
+// The board in its real window on the virtual clock, for one scripted run of keys typed on it.
+struct KeysOnScreen {
+    // Each key is typed (pressed and released) on the window at its tick after the start.
+    struct Typed {
+        std::uint32_t tick;
+        int key;
+        quint32 scanCode;
+    };
+    std::string run(const std::vector<Typed> &keys)
+    {
+        engine.Load(board);
+        for (const Typed &k : keys) {
+            host.atDo(host.time() + k.tick, [this, k] {
+                QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, k.scanCode, 0, 0);
+                QCoreApplication::sendEvent(&window, &press);
+                QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, k.scanCode, 0, 0);
+                QCoreApplication::sendEvent(&window, &release);
+            });
+        }
+        try {
+            engine.serve();
+        } catch (const forms::ProgramEnd &) { }
+        std::string text;
+        for (const midi::Recording::Message &m : midi->messages)
+            text += std::to_string(m.value & 0xFFFF) + "@" + std::to_string(m.tick) + " ";
+        return text + "| player " + std::to_string(board.PlayerNoteCount) + " ai " + std::to_string(board.AiNoteCount);
+    }
+
+    forms::EventQueue events;
+    VirtualHost host{events};
+    std::shared_ptr<midi::Recording> midi = std::make_shared<midi::Recording>();
+    ProgramHarness harness{host, midi::recordingOutput(midi)};
+    frmTavix board;
+    window::FormWindow window{board, events};
+    forms::Engine engine{events, host, window};
+};
+
+// Return and Tab act on the focus that the keys before them left, when they are served: typed
+// in the silence before a game's first note, Q and Return press red twice (Return once carried
+// the focus of the moment it was typed, none, and began a whole new game inside the note), and
+// Q, Tab and Return press red, then blue: exactly what typing the pads' own keys does.
+TEST(KeysOnTheBoard, QueuedInASilentWaitActOnTheFocusAsTheyAreServed)
+{
+    using T = KeysOnScreen::Typed;
+    const T space{10, Qt::Key_Space, 65};
+    struct Case {
+        const char *name;
+        std::vector<T> keys, same;
+    };
+    const Case cases[] = {
+        {"Q Return", {space, {1910, Qt::Key_Q, 24}, {1960, Qt::Key_Return, 36}},
+            {space, {1910, Qt::Key_Q, 24}, {1960, Qt::Key_Q, 24}}},
+        {"Q Tab Return", {space, {1910, Qt::Key_Q, 24}, {1930, Qt::Key_Tab, 23}, {1960, Qt::Key_Return, 36}},
+            {space, {1910, Qt::Key_Q, 24}, {1960, Qt::Key_W, 25}}},
+    };
+    for (const Case &c : cases) {
+        const std::string expected = inChild([&c] { return KeysOnScreen().run(c.same); });
+        EXPECT_EQ(inChild([&c] { return KeysOnScreen().run(c.keys); }), expected) << c.name;
+        EXPECT_NE(expected.find("| player 2"), std::string::npos) << c.name << ": two presses judged: " << expected;
+    }
+}
+
+// KWin's plasma shell is bound only where it has set_skip_taskbar (version 2), and never at a
+// version newer than the one this program knows: a request of version 2 on a version-1 object
+// is a protocol error that ends the connection.
+TEST(PlasmaShell, IsBoundAtAVersionBothSidesKnowFromTwoOn)
+{
+    EXPECT_EQ(window::plasmaShellVersion(0), 0u);
+    EXPECT_EQ(window::plasmaShellVersion(1), 0u);
+    EXPECT_EQ(window::plasmaShellVersion(2), 2u);
+    EXPECT_EQ(window::plasmaShellVersion(3), 3u);
+    const unsigned ours = window::plasmaShellVersion(1000);
+    EXPECT_GE(ours, 2u);
+    EXPECT_LT(ours, 1000u);
+    EXPECT_EQ(window::plasmaShellVersion(ours + 1), ours);
+}
+
+// From no focus, Tab goes to the first control and Shift+Tab to the last, as elsewhere on the
+// desktop.
+TEST_F(BoardWindow, ShiftTabFromNoFocusGoesToTheLastControl)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    ASSERT_EQ(m_window.accessibleFocus(), nullptr);
+    sendKey(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    m_engine.DoEvents(); // the form engine moves the focus as it serves the key
+    ASSERT_NE(m_window.accessibleFocus(), nullptr);
+    EXPECT_EQ(&m_window.accessibleFocus()->control(), &m_board.lblEmail);
 }
 
 // The focus ring is drawn where the focus is, within the control's place, and only there; it
@@ -317,7 +409,7 @@ TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
     };
     for (const Case &c : cases) {
         sendKey(m_window, Qt::Key_Tab);
-        QCoreApplication::processEvents();
+        m_engine.DoEvents();
         ASSERT_EQ(&m_window.accessibleFocus()->control(), &c.control);
         const QImage ringed = shot();
         const QRect area = changed(before, ringed);
@@ -328,13 +420,23 @@ TEST_F(BoardWindow, DrawsTheFocusRingOnTheFocusedControlOnly)
         EXPECT_GT(qGray(ringed.pixel(device)), 200) << c.control.Name << ": the ring's light line";
     }
     sendKey(m_window, Qt::Key_Tab); // back to the red pad: the link's ring is gone
-    QCoreApplication::processEvents();
+    m_engine.DoEvents();
     EXPECT_TRUE(QRect(25, 25, 140, 140).contains(changed(before, shot())));
     m_board.imgRed[2].Picture = m_board.imgRed[0].Picture; // the pad lights: the ring stays over it
     m_board.imgRed[2].Refresh();
     EXPECT_GT(qGray(shot().pixel((QPointF(29, 145) * ratio).toPoint())), 200) << "the ring over the lit red pad";
     m_board.imgRed[2].Picture = m_board.imgRed[1].Picture;
     m_board.imgRed[2].Refresh();
+
+    // As on the rest of the desktop, the ring goes at a mouse press and comes back at a key;
+    // the focus stays where it was.
+    QTest::mousePress(&m_window, Qt::MiddleButton, {}, {100, 100});
+    QTest::mouseRelease(&m_window, Qt::MiddleButton, {}, {100, 100});
+    EXPECT_EQ(shot(), before) << "no ring after a mouse press";
+    EXPECT_EQ(&m_window.accessibleFocus()->control(), &m_board.imgRed[2]);
+    sendKey(m_window, Qt::Key_Shift);
+    EXPECT_GT(qGray(shot().pixel((QPointF(29, 145) * ratio).toPoint())), 200) << "the ring back at a key";
+    m_events.clear();
 
     QWidget other;
     other.show();
@@ -575,6 +677,7 @@ int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
     QApplication app(argc, argv);
     window::installFontSubstitutes();
     return RUN_ALL_TESTS();

@@ -8,9 +8,11 @@
 namespace forms {
 namespace {
 
+// A key that presses the focused control stands for whatever has the focus once the keys
+// before it are served: it waits its turn.
 const Control *standsFor(const FormEvent &e, Form &form)
 {
-    if (e.kind == FormEvent::Kind::Key) return form.keyTarget(e);
+    if (e.kind == FormEvent::Kind::Key) return form.keyActsOnFocus(e) ? nullptr : form.keyTarget(e);
     if (e.kind == FormEvent::Kind::Activate) return e.target;
     return nullptr;
 }

@@ -77,4 +77,12 @@ Label::CaptionProperty &Label::CaptionProperty::operator=(std::string caption)
     return *this;
 }
 
+void Label::restyle(Font font, std::optional<std::uint32_t> foreColor)
+{
+    if (font == TextFont && foreColor == ForeColor) return;
+    TextFont = std::move(font);
+    ForeColor = foreColor;
+    changed();
+}
+
 } // namespace forms

@@ -114,6 +114,7 @@ struct Font {
     double Size = 8.25; // points
     bool Bold = false;
     bool Underline = false;
+    bool operator==(const Font &) const = default;
 };
 
 // A one-line, left-aligned label with a transparent background.
@@ -133,8 +134,10 @@ public:
         std::string m_value;
     };
     CaptionProperty Caption{*this};
-    const Font TextFont;
-    const std::optional<std::uint32_t> ForeColor; // COLORREF; none: the system's button-text colour
+    // Changed only through restyle(), which repaints the label.
+    Font TextFont;
+    std::optional<std::uint32_t> ForeColor; // COLORREF; none: the system's button-text colour
+    void restyle(Font font, std::optional<std::uint32_t> foreColor);
 
     std::string accessibleName() const override { return Accessible.Name.empty() ? Caption.get() : Accessible.Name; }
 };

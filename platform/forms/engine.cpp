@@ -190,6 +190,12 @@ void Engine::dispatch(const FormEvent &e, Serial serial)
     case FormEvent::Kind::Release: releaseButton(e); break;
     case FormEvent::Kind::Close: Unload(*m_form); break;
     case FormEvent::Kind::Key:
+        // Tab moves the focus as it is served, so that the keys after it act on the new focus.
+        if (const int step = m_form->focusStep(e)) {
+            m_form->moveFocus(step);
+            break;
+        }
+        [[fallthrough]];
     case FormEvent::Kind::Activate:
         if (const Control *c = standsFor(e)) clickMiddle(*c, serial);
         break;
@@ -232,7 +238,7 @@ void Engine::releaseButton(const FormEvent &e)
 void Engine::clickMiddle(const Control &c, Serial serial)
 {
     if (m_buttonsHeld || serial < m_keysDeadBefore) return;
-    if (c.Accessible.Role != AccessibleRole::None) m_form->accessibleChanged(c, AccessibleChange::Focus);
+    if (takesFocus(c.Accessible)) m_form->setFocus(c);
     m_events.pushFront(FormEvent::release(middleOf(c), vbLeftButton));
     press(FormEvent::press(middleOf(c), vbLeftButton));
 }

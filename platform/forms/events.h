@@ -24,7 +24,8 @@ struct FormEvent {
     int button = 0; // one of MouseButton
     int shift = 0; // ShiftMask bits
     int key = 0; // a Qt::Key: what the key means on the keyboard's layout
-    // Activate: the control pressed. Key: the control that had the keyboard focus, if any.
+    // Activate: the control pressed. (What a key stands for is the form's to say, when the key
+    // is served.)
     const Control *target = nullptr;
     // Key: where the key lies, whatever the layout: the XKB keycode (the evdev code + 8, as
     // both X11 and Wayland give it). 0: the window system did not say.
@@ -33,9 +34,9 @@ struct FormEvent {
     static FormEvent press(QPointF p, int button, int shift = 0) { return {Kind::Press, p, button, shift}; }
     static FormEvent release(QPointF p, int button, int shift = 0) { return {Kind::Release, p, button, shift}; }
     static FormEvent close() { return {Kind::Close, {}, 0, 0}; }
-    static FormEvent keyDown(int key, int shift, int scanCode = 0, const Control *focused = nullptr)
+    static FormEvent keyDown(int key, int shift, int scanCode = 0)
     {
-        return {Kind::Key, {}, 0, shift, key, focused, scanCode};
+        return {Kind::Key, {}, 0, shift, key, nullptr, scanCode};
     }
     static FormEvent activate(const Control &c) { return {Kind::Activate, {}, 0, 0, 0, &c}; }
 

@@ -6,6 +6,8 @@
 #include "platform/forms/display.h"
 #include "platform/forms/engine.h"
 
+#include <algorithm>
+
 namespace forms {
 
 Form::Form(int width, int height) : ScaleWidth(width), ScaleHeight(height) { }
@@ -59,6 +61,29 @@ void Form::accessibleChanged(const Control &control, AccessibleChange what)
     for (const Control *c : m_described) {
         if (c->Accessible.ValueShownBy == &control) m_display->accessibleChanged(*c, AccessibleChange::Value);
     }
+}
+
+void Form::setFocus(const Control &control)
+{
+    if (!takesFocus(control.Accessible)) return;
+    for (Control *c : m_described) {
+        if (c == &control) m_focus = c;
+    }
+    accessibleChanged(control, AccessibleChange::Focus);
+}
+
+void Form::moveFocus(int step)
+{
+    std::vector<Control *> order;
+    for (Control *c : m_described) {
+        if (takesFocus(c->Accessible) && c->Visible) order.push_back(c);
+    }
+    if (order.empty()) return;
+    const auto at = std::find(order.begin(), order.end(), m_focus);
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    std::ptrdiff_t i = at == order.end() ? (step > 0 ? 0 : n - 1) : (at - order.begin() + step) % n;
+    if (i < 0) i += n;
+    setFocus(*order[static_cast<std::size_t>(i)]);
 }
 
 void Form::moveWithPointer()

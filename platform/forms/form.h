@@ -59,6 +59,25 @@ public:
         (void)key;
         return 0;
     }
+    // Whether the key presses whatever has the focus when it is served, so that what it stands
+    // for cannot be known while it waits in the queue.
+    virtual bool keyActsOnFocus(const FormEvent &key) const
+    {
+        (void)key;
+        return false;
+    }
+
+    // The control that has the keyboard focus: one that takes it (accessible.h), or none at
+    // first. The form engine moves it as it serves the keys, in their turn, so that a key acts
+    // on the focus that the keys before it left.
+    Control *focus() const { return m_focus; }
+    // Gives `control` the focus and tells the display, which shows it and tells a screen reader.
+    // A control that takes no focus does not get it.
+    void setFocus(const Control &control);
+    // Moves the focus `step` (1 or -1) through the shown controls that take it, in the order
+    // they were described, round from the last to the first; from none, to the first (step 1)
+    // or the last (step -1).
+    void moveFocus(int step);
 
     // Appends a control behind every control added before it.
     void addControl(Control &control) { m_zOrder.push_back(&control); }
@@ -85,6 +104,7 @@ private:
     std::vector<Control *> m_described;
     std::optional<QRegion> m_shape;
     Display *m_display = nullptr;
+    Control *m_focus = nullptr;
 };
 
 } // namespace forms

@@ -38,6 +38,7 @@ struct PortFault {
 struct DeviceFailure {
     enum class Kind {
         NotConfigured, // no output was made the default one
+        NotOpen, // no output is open to be replaced
         Synth, // the built-in synthesizer: `synth`
         Port, // the ALSA sequencer port: `port`
         Other, // a stand-in's own reason, in `detail`

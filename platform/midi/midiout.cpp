@@ -83,3 +83,17 @@ std::string midiOutOpenError()
     const bool own = openFailure->kind == midi::DeviceFailure::Kind::Other && !openFailure->detail.empty();
     return own ? openFailure->detail : "the MIDI output did not open";
 }
+
+int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, midi::DeviceFailure &failure)
+{
+    const auto it = openDevices.find(handle);
+    if (it == openDevices.end() || !opener) {
+        failure.kind = midi::DeviceFailure::Kind::NotOpen;
+        return MMSYSERR_INVALHANDLE;
+    }
+    auto device = opener(failure);
+    if (!device) return MMSYSERR_ERROR;
+    it->second = std::move(device);
+    defaultOutput = opener;
+    return MMSYSERR_NOERROR;
+}

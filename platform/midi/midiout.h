@@ -49,3 +49,8 @@ void setDefaultOutput(DeviceOpener opener);
 void setFailureWording(std::function<std::string(const DeviceFailure &)> wording);
 
 } // namespace midi
+
+// The player chose another output while the board plays: opens it and, once it is open, sends
+// the open handle's messages to it instead (the old device closes, silencing its notes) and
+// makes it the default output. On failure nothing changes and `failure` says why.
+int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, midi::DeviceFailure &failure);

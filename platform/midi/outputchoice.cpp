@@ -50,6 +50,22 @@ DeviceOpener chooseOutput(const OutputChoice &choice, DeviceFailure &failure, co
     return openSynthDevice;
 }
 
+std::string defaultSoundFont()
+{
+    for (const std::string &candidate : defaultSoundFontCandidates())
+        if (isSoundFontFile(candidate)) return candidate;
+    return {};
+}
+
+bool notePorts(std::vector<NotePort> &ports, PortFault &fault)
+{
+    auto sequencer = openAlsaSequencer(fault);
+    if (!sequencer) return false;
+    for (const SequencerPort &port : writablePorts(*sequencer))
+        ports.push_back({addressOf(port), port.clientName, port.portName});
+    return true;
+}
+
 bool listNotePorts(std::string &table, PortFault &fault) { return listNotePorts(table, fault, openAlsaSequencer); }
 
 bool listNotePorts(std::string &table, PortFault &fault, const SequencerOpener &openSequencer)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace midi {
 
@@ -34,6 +35,19 @@ struct OutputChoice {
 // why in `failure`. The port is opened only to look; the output opens when midiOutOpen asks.
 DeviceOpener chooseOutput(const OutputChoice &choice, DeviceFailure &failure);
 DeviceOpener chooseOutput(const OutputChoice &choice, DeviceFailure &failure, const SequencerOpener &openSequencer);
+
+// The system's soundfont the built-in synthesizer plays when none is chosen: the first of the
+// candidates that is a soundfont file; empty when none is.
+std::string defaultSoundFont();
+
+// A port that takes notes, as the menu offers it.
+struct NotePort {
+    std::string address; // CLIENT:PORT by number
+    std::string clientName, portName;
+};
+// The ports that take notes, in the sequencer's order; false with why in `fault` when there is no
+// sequencer to ask.
+bool notePorts(std::vector<NotePort> &ports, PortFault &fault);
 
 // The ports that take notes, as a table for people; false with why in `fault` when there is no
 // sequencer to ask.

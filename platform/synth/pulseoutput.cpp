@@ -44,11 +44,13 @@ pa_proplist *gameProperties()
 }
 
 // libpulse reads its cookie from the user's configuration folder, and makes one there when there
-// is none; where it can do neither (a read-only home) it prints an error line on stderr, although
-// a local server lets the stream in without one. There the connection goes on without a cookie
-// as before, but quietly: libpulse is given a random one, which a server that asks for a cookie
-// refuses as it would refuse none. A cookie the user names
-// (PULSE_COOKIE) is left to libpulse, and so are its errors.
+// is none; where it cannot (a read-only home) it prints an error line on stderr, although a local
+// server lets the stream in without one. There the connection goes on without a cookie as
+// before, but quietly: libpulse is given a random one, which a server that asks for a cookie
+// refuses as it would refuse none. Where the folder can be written, libpulse makes the cookie
+// itself: an empty file made ahead of it is read as a cookie of the wrong size, and libpulse then
+// fails to rewrite it through the read-only descriptor it read it by ("Failed to truncate cookie
+// file"). A cookie the user names (PULSE_COOKIE) is left to libpulse, and so are its errors.
 void quietMissingCookie(pa_context *context)
 {
     const char *home = std::getenv("HOME");
@@ -57,13 +59,10 @@ void quietMissingCookie(pa_context *context)
     const std::string parent = config && *config ? config : std::string(home) + "/.config";
     const std::string folder = parent + "/pulse", cookie = folder + "/cookie";
     if (access(cookie.c_str(), R_OK) == 0 || access((std::string(home) + "/.pulse-cookie").c_str(), R_OK) == 0) return;
-    // What libpulse would do next: make the folder and the file, which it then fills.
+    // The folders libpulse would make; the file is left to it.
     mkdir(parent.c_str(), 0700);
     mkdir(folder.c_str(), 0700);
-    if (const int fd = open(cookie.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
-        close(fd);
-        return;
-    }
+    if (access(folder.c_str(), W_OK | X_OK) == 0) return;
     pa_context_load_cookie_from_file(context, "/dev/urandom");
 }
 

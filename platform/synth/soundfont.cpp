@@ -62,6 +62,8 @@ constexpr std::uint32_t LongestInfo = 128 * 1024;
 std::optional<SoundFontFault::Kind> fileFault(const std::string &path)
 {
     using Kind = SoundFontFault::Kind;
+    // No file's name holds a NUL: the system would be asked for the part before it.
+    if (path.find('\0') != std::string::npos) return Kind::Missing;
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return Kind::Folder;
     if (!std::filesystem::exists(path, error)) return Kind::Missing;

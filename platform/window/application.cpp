@@ -25,6 +25,7 @@ QtMessageHandler g_previous = nullptr;
 std::vector<HeldMessage> g_held;
 QByteArray g_waylandToken;
 QByteArray g_startupId;
+EchoRule g_echo = nullptr;
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -38,6 +39,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     } else {
         reason = (g_held.empty() ? text : g_held.front().text).simplified().toLocal8Bit();
+        reason = QByteArray::fromStdString(g_echo(reason.toStdString()));
     }
     std::fprintf(stderr, "tavix: no display: %s\n", reason.constData());
     std::fflush(stderr);
@@ -56,8 +58,9 @@ QByteArray preferredPlatform(const Session &session)
     return "xcb";
 }
 
-std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv, EchoRule echo)
 {
+    g_echo = echo;
     const QByteArray platform =
         preferredPlatform({qgetenv("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("WAYLAND_DISPLAY"),
             qEnvironmentVariableIsSet("DISPLAY"), qgetenv("XDG_CURRENT_DESKTOP")});

@@ -6,6 +6,8 @@
 #include <QByteArray>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace window {
 
@@ -26,12 +28,15 @@ struct Session {
 // (qt6-wayland) is not installed. The user's QT_QPA_PLATFORM always wins.
 QByteArray preferredPlatform(const Session &session);
 
+// How a message repeats a value from outside (app/echo.h's rule).
+using EchoRule = std::string (*)(std::string_view);
+
 // The Qt application, on the window system Qt picks (QT_QPA_PLATFORM, WAYLAND_DISPLAY, DISPLAY).
 // Where no display can be opened Qt would abort; instead this prints one line,
-// "tavix: no display: WHY", and ends the program with status 1. `argc` must outlive the
-// application, as for QApplication itself.
+// "tavix: no display: WHY", WHY (which names the display) repeated by `echo`, and ends the
+// program with status 1. `argc` must outlive the application, as for QApplication itself.
 // Before that, the platform is chosen by preferredPlatform() unless the user chose one.
-std::unique_ptr<QApplication> openApplication(int &argc, char **argv);
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv, EchoRule echo);
 
 // The tokens the launcher gave this launch, as they were before Qt took them: the xdg-activation
 // token (XDG_ACTIVATION_TOKEN) and the startup id (DESKTOP_STARTUP_ID). Empty where none was

@@ -209,7 +209,7 @@ void FormWindow::paintEvent(QPaintEvent *event)
     if (m_form.outline() && !m_maskClips) painter.setClipRegion(*m_form.outline(), Qt::IntersectClip);
     m_painter.paint(painter, m_form, event->region());
     if (!m_smoothEdge.isEmpty()) clearOutside(painter, m_smoothEdge, event->rect());
-    if (m_accessibleFocus && isActiveWindow()) paintFocusRing(painter, m_accessibleFocus->control());
+    if (m_accessibleFocus && m_ringShown && isActiveWindow()) paintFocusRing(painter, m_accessibleFocus->control());
     m_stale -= event->region();
     if ((QRegion(rect()) - event->region()).isEmpty()) m_shown.remember(m_form);
 }
@@ -218,6 +218,7 @@ void FormWindow::mousePressEvent(QMouseEvent *event)
 {
     m_systemMove = SystemMove::None; // a new press: any move is over
     if (!isActiveWindow()) activateWindow(); // a click gives the keys to the board
+    showFocusRing(false); // the mouse is in use; the focus stays where it is
     if (const int button = formButton(event->button())) {
         m_events.push_back(forms::FormEvent::press(event->position(), button, formShift(event->modifiers())));
     }
@@ -236,6 +237,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent *event)
     if (const int button = formButton(event->button())) {
         m_events.push_back(forms::FormEvent::release(event->position(), button, formShift(event->modifiers())));
     }
+    if (event->button() == Qt::RightButton && m_menuAt) m_menuAt(event->globalPosition().toPoint());
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent *event)
@@ -286,17 +288,34 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
             m_lastRelease->second == event->timestamp());
     m_lastRelease.reset();
     if (repeat) return;
+    showFocusRing(true); // the keyboard is in use
     const int keypad = event->modifiers() & Qt::KeypadModifier ? forms::KeypadMask : 0;
     // The key goes by its place where the form's table says so: the X11 and Wayland keycode.
-    const forms::FormEvent key = forms::FormEvent::keyDown(event->key(), formShift(event->modifiers()) | keypad,
-        static_cast<int>(event->nativeScanCode()), m_accessibleFocus ? &m_accessibleFocus->control() : nullptr);
-    // Moving the focus changes nothing in the game: the window does it at once, whatever the
-    // form is busy with.
-    if (const int step = m_form.focusStep(key)) {
-        moveFocus(step);
-        return;
-    }
+    // What it stands for, the focus included, is the form engine's to find when it serves it.
+    const forms::FormEvent key = forms::FormEvent::keyDown(
+        event->key(), formShift(event->modifiers()) | keypad, static_cast<int>(event->nativeScanCode()));
+    if (m_ownKey && m_ownKey(key)) return;
     m_events.push_back(key);
+}
+
+void FormWindow::setOwnInput(std::function<void(QPoint)> menuAt, std::function<bool(const forms::FormEvent &)> key)
+{
+    m_menuAt = std::move(menuAt);
+    m_ownKey = std::move(key);
+}
+
+void FormWindow::restyle(bool soft)
+{
+    m_cursorImage = nullptr;
+    m_cursorRatio = 0;
+    updateCursor(mapFromGlobal(QCursor::pos()));
+    const bool blends = !m_maskClips || testAttribute(Qt::WA_TranslucentBackground);
+    const bool now = soft && blends;
+    if (now == m_softOutline) return;
+    m_softOutline = now;
+    m_smoothEdge = now && m_form.outline() ? smoothOutline(*m_form.outline()) : QPolygonF();
+    m_stale = QRegion(rect());
+    update();
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *event)
@@ -318,22 +337,6 @@ void FormWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// Through the controls that take the focus, in the order the form describes them, round from
-// the last to the first; from none, to the first or the last.
-void FormWindow::moveFocus(int step)
-{
-    std::vector<ControlProxy *> order;
-    for (ControlProxy *p : m_proxies) {
-        if (forms::takesFocus(p->control().Accessible) && p->control().Visible) order.push_back(p);
-    }
-    if (order.empty()) return;
-    const auto at = std::find(order.begin(), order.end(), m_accessibleFocus);
-    const auto n = static_cast<std::ptrdiff_t>(order.size());
-    std::ptrdiff_t i = at == order.end() ? (step > 0 ? 0 : n - 1) : (at - order.begin() + step) % n;
-    if (i < 0) i += n;
-    giveFocus(order[static_cast<std::size_t>(i)]);
-}
-
 void FormWindow::giveFocus(ControlProxy *proxy)
 {
     if (proxy != m_accessibleFocus) {
@@ -343,6 +346,13 @@ void FormWindow::giveFocus(ControlProxy *proxy)
     }
     QAccessibleEvent e(proxy, QAccessible::Focus);
     QAccessible::updateAccessibility(&e);
+}
+
+void FormWindow::showFocusRing(bool shown)
+{
+    if (shown == m_ringShown) return;
+    m_ringShown = shown;
+    invalidateFocusRing();
 }
 
 void FormWindow::invalidateFocusRing()

@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -57,12 +58,27 @@ public:
     // Presses the control as a left click in its middle would, through the form engine's queue.
     void activate(const forms::Control &control);
 
+    // What the window's owner does itself, at once, outside the form: a right click anywhere on
+    // the board asks for its menu at the pointer (after the release has been queued, so that
+    // the form sees the whole click, which presses nothing there); `key` is asked first of
+    // every key typed and takes it from the form when it gives true.
+    void setOwnInput(std::function<void(QPoint global)> menuAt, std::function<bool(const forms::FormEvent &)> key);
+    // The board's middle on the screen, where a menu opened from the keyboard appears.
+    QPoint middleOnScreen() const { return mapToGlobal(rect().center()); }
+    // The form's look changed (another theme): the pointer's shape is read again and the
+    // outline's edge drawn smooth or in whole pixels. On X11 a window first shown with whole
+    // pixels (no compositing manager then, or a theme without a smooth edge) keeps them.
+    void restyle(bool softOutline);
+
     const forms::Form &form() const { return m_form; }
     const FormPainter &painter() const { return m_painter; }
     const std::vector<ControlProxy *> &proxies() const { return m_proxies; }
-    // The control that has the keyboard focus, which a screen reader follows: the one Tab or
-    // Shift+Tab moved it to, or a key or assistive technology pressed last. None at first.
+    // The control that has the keyboard focus, which a screen reader follows: the one the form
+    // gave it (Tab, Shift+Tab, or a key or assistive technology pressed it). None at first.
     ControlProxy *accessibleFocus() const { return m_accessibleFocus; }
+    // Whether the focus ring is drawn: from the first key on, until a mouse press, as on the
+    // rest of the desktop.
+    bool focusRingShown() const { return m_ringShown; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -80,8 +96,8 @@ protected:
 private:
     void updateCursor(QPoint at);
     void systemMoveFocusChanged();
-    void moveFocus(int step);
     void giveFocus(ControlProxy *proxy); // moves the ring and tells the screen reader
+    void showFocusRing(bool shown);
     void invalidateFocusRing();
 
     forms::Form &m_form;
@@ -108,6 +124,9 @@ private:
     std::optional<std::pair<quint32, quint64>> m_lastRelease; // scan code and time stamp
     std::vector<ControlProxy *> m_proxies; // children of the window, one per described control
     ControlProxy *m_accessibleFocus = nullptr;
+    bool m_ringShown = false;
+    std::function<void(QPoint)> m_menuAt;
+    std::function<bool(const forms::FormEvent &)> m_ownKey;
 };
 
 } // namespace window

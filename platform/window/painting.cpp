@@ -29,7 +29,9 @@ const FormPainter::LaidOut &FormPainter::laidOut(const forms::Label &label)
 {
     auto [it, fresh] = m_labels.try_emplace(&label);
     LaidOut &kept = it->second;
-    if (fresh) { // a label's font never changes
+    if (!fresh && kept.type != label.TextFont) fresh = true; // a new theme
+    if (fresh) {
+        kept.type = label.TextFont;
         kept.font = QFont(QString::fromStdString(label.TextFont.Name));
         kept.font.setPixelSize(pixelSize(label.TextFont.Size));
         kept.font.setBold(label.TextFont.Bold);

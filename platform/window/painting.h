@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/forms/control.h"
+
 #include <QFont>
 #include <QRegion>
 #include <QTextLayout>
@@ -35,6 +37,7 @@ public:
 private:
     struct LaidOut {
         std::string caption;
+        forms::Font type; // what `font` was made from
         QFont font;
         std::unique_ptr<QTextLayout> text; // one line, at the label's top left
         long drawn = 0;

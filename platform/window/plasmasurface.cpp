@@ -14,13 +14,18 @@
 
 namespace window {
 
+unsigned plasmaShellVersion(unsigned offered)
+{
+    if (offered < ORG_KDE_PLASMA_SURFACE_SET_SKIP_TASKBAR_SINCE_VERSION) return 0;
+    return std::min<unsigned>(offered, static_cast<unsigned>(org_kde_plasma_shell_interface.version));
+}
+
 void PlasmaSurface::global(void *data, wl_registry *registry, unsigned name, const char *interface, unsigned version)
 {
     auto *self = static_cast<PlasmaSurface *>(data);
     if (self->m_shell || std::strcmp(interface, org_kde_plasma_shell_interface.name) != 0) return;
-    // set_skip_taskbar came with version 2.
-    if (version < ORG_KDE_PLASMA_SURFACE_SET_SKIP_TASKBAR_SINCE_VERSION) return;
-    const unsigned wanted = std::min<unsigned>(version, static_cast<unsigned>(org_kde_plasma_shell_interface.version));
+    const unsigned wanted = plasmaShellVersion(version);
+    if (wanted == 0) return;
     self->m_shell =
         static_cast<org_kde_plasma_shell *>(wl_registry_bind(registry, name, &org_kde_plasma_shell_interface, wanted));
 }

@@ -15,6 +15,10 @@ namespace window {
 // KWin's plasma-shell protocol on the window's own wl_surface (Qt has no flag for it there).
 // The desktop entry lists the interface in X-KDE-Wayland-Interfaces, which is what KWin grants
 // it by. Does nothing off Wayland, or where the compositor does not offer the protocol.
+// The version of the plasma-shell interface to bind when the compositor offers `offered`: at most
+// ours, and 0 (none) below version 2, which brought set_skip_taskbar, the one request used.
+unsigned plasmaShellVersion(unsigned offered);
+
 class PlasmaSurface {
 public:
     // `window` must have its native window, shown or about to be.

@@ -23,6 +23,7 @@
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 #include <wayland-client.h>
 
 namespace {
@@ -191,11 +192,22 @@ int keys(Client &c, int count, char **codes)
     if (!c.fakeInput) return fail("the compositor offers no fake input");
     org_kde_kwin_fake_input_authenticate(c.fakeInput, "tavix tests", "types keys at the board");
     for (int i = 0; i < count; ++i) {
-        const auto code = static_cast<std::uint32_t>(std::strtoul(codes[i], nullptr, 10));
-        org_kde_kwin_fake_input_keyboard_key(c.fakeInput, code, WL_KEYBOARD_KEY_STATE_PRESSED);
-        wl_display_roundtrip(c.display);
-        org_kde_kwin_fake_input_keyboard_key(c.fakeInput, code, WL_KEYBOARD_KEY_STATE_RELEASED);
-        wl_display_roundtrip(c.display);
+        // "29+16" is a chord (Ctrl+Q): each code held down until the last is typed.
+        std::vector<std::uint32_t> chord;
+        for (const char *p = codes[i]; *p;) {
+            char *end = nullptr;
+            chord.push_back(static_cast<std::uint32_t>(std::strtoul(p, &end, 10)));
+            p = *end == '+' ? end + 1 : end;
+            if (end == p && *p) break;
+        }
+        for (const std::uint32_t code : chord) {
+            org_kde_kwin_fake_input_keyboard_key(c.fakeInput, code, WL_KEYBOARD_KEY_STATE_PRESSED);
+            wl_display_roundtrip(c.display);
+        }
+        for (auto code = chord.rbegin(); code != chord.rend(); ++code) {
+            org_kde_kwin_fake_input_keyboard_key(c.fakeInput, *code, WL_KEYBOARD_KEY_STATE_RELEASED);
+            wl_display_roundtrip(c.display);
+        }
     }
     return 0;
 }

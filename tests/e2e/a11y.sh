@@ -36,8 +36,7 @@ it reads
 $got"
 grep -q '^frame|Tavix|.*Space starts a game' "$E2E_TMP/tree.txt" || fail "the board's description should tell the keys: $(head -n1 "$E2E_TMP/tree.txt")"
 
-atspi watch "$TAVIX_PID" >"$E2E_TMP/events.txt" 2>&1 &
-track_pid $!
+atspi_watch "$TAVIX_PID" "$E2E_TMP/events.txt"
 wait_for 10 grep -q ready "$E2E_TMP/events.txt" || fail "the event listener did not start: $(cat "$E2E_TMP/events.txt")"
 seen() { grep -qxF "$1" "$E2E_TMP/events.txt"; }
 

@@ -88,8 +88,8 @@ fi
 
 # Ended, the board gives up the name; GIO's launch then has the bus start a board, which comes up
 # with the focus and owns the name.
-xdotool key Escape
-wait_exit "$FIRST" 10 || fail "Escape should close the board"
+xdotool key ctrl+q
+wait_exit "$FIRST" 10 || fail "Ctrl+Q should close the board"
 name_free() { [[ -z $(bus_owner_pid org.tavix.Tavix) ]]; }
 wait_for 3 name_free || fail "a board that ended should leave the name"
 e2e_start_gio_launcher
@@ -149,9 +149,9 @@ e2e_wait_window 20
 [[ $(wc -l <"$E2E_TMP/tavix.err") -eq 1 ]] && grep -q 'did not answer as a running board does.*stands alone' "$E2E_TMP/tavix.err" ||
     fail "a launch that finds another program on the name should say so in one line: $(head -c 300 "$E2E_TMP/tavix.err")"
 note "the name held by another program: $(cat "$E2E_TMP/tavix.err")"
-xdotool key Escape
-wait_exit "$TAVIX_PID" 10 || fail "Escape should close the board that stands alone"
-[[ $EXIT_STATUS -eq 0 ]] || fail "Escape should end it with status 0; it ended with $EXIT_STATUS"
+xdotool key ctrl+q
+wait_exit "$TAVIX_PID" 10 || fail "Ctrl+Q should close the board that stands alone"
+[[ $EXIT_STATUS -eq 0 ]] || fail "Ctrl+Q should end it with status 0; it ended with $EXIT_STATUS"
 
 # No session bus: the board says so in one line and stands alone; so does a second launch.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus-here

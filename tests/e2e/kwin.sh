@@ -7,7 +7,7 @@
 # the board, told it is on KDE with an X display at hand, runs on native Wayland. In each:
 # centred, off the taskbar, the keys at once, a drag that follows the pointer; a second launch
 # started with a launcher's activation token (as KIO starts a program) brings the board to the
-# front through the session bus, and so does GIO's launch of the desktop entry; Escape or Power
+# front through the session bus, and so does GIO's launch of the desktop entry; Ctrl+Q or Power
 # ends it with status 0.
 #
 #   bash tests/e2e/kwin.sh build/default/app/tavix build/default/tests/desktop/tavix-wlclient
@@ -32,8 +32,8 @@ for scale in 1 2 1.5; do
     cell="KWin Wayland at $scale"
     e2e_start_kwin_wayland "$scale"
     # What a Plasma session with Xwayland says of itself; the X display is none, so a board that
-    # chose X11 could not start.
-    export XDG_CURRENT_DESKTOP=KDE DISPLAY=:99
+    # chose X11 could not start (a number no server holds).
+    export XDG_CURRENT_DESKTOP=KDE DISPLAY=$(e2e_unused_display)
     e2e_start_tavix
     wait_for 20 kwin_board >/dev/null || fail "$cell: the board did not appear: $(head -c 600 "$E2E_TMP/tavix.err")"
     read -r _ skip active x y w h <<<"$(kwin_board)"
@@ -97,8 +97,8 @@ for scale in 1 2 1.5; do
         "$CLIENT" click $((x1 + 207)) $((y1 + 163)) || fail "$cell: the click could not be typed"
         how=Power
     else
-        "$CLIENT" keys 1 || fail "$cell: the key could not be typed" # KEY_ESC
-        how=Escape
+        "$CLIENT" keys 29+16 || fail "$cell: the key could not be typed" # KEY_LEFTCTRL, KEY_Q
+        how=Ctrl+Q
     fi
     wait_exit "$TAVIX_PID" 10 || fail "$cell: $how should end the board"
     [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: $how should end the board with status 0, not $EXIT_STATUS"

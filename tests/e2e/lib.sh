@@ -157,6 +157,21 @@ e2e_start_x() {
     wait_for 10 wm_running || fail "${E2E_WM:-openbox} did not start (see $E2E_TMP/wm.log)"
 }
 
+# A display number that no X server holds now: no lock file, no socket in /tmp/.X11-unix and
+# none of that name in the abstract namespace. Picked at random from 1000 to 29999, away from
+# the low numbers servers take (Xvfb -displayfd counts up from 0).
+e2e_unused_display() {
+    local n i
+    for i in $(seq 50); do
+        n=$((1000 + RANDOM % 29000))
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+        printf ':%s\n' "$n"
+        return 0
+    done
+    fail "found no unused display number"
+}
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A PulseAudio server in the private runtime folder with one null sink, "cap", as default.
@@ -444,8 +459,15 @@ e2e_start_a11y() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-# The AT-SPI reader: atspi TREE|WATCH|PRESS ... (see atspi.py).
+# The AT-SPI reader: atspi TREE|PRESS ... (see atspi.py).
 atspi() { /usr/bin/python3 "$E2E_DIR/atspi.py" "$@"; }
+# Its listener in the background, writing to FILE, stopped at the end: atspi_watch PID FILE.
+# (The python process itself is tracked: a backgrounded function would be a subshell, and
+# the listener would outlive it.)
+atspi_watch() {
+    /usr/bin/python3 "$E2E_DIR/atspi.py" watch "$1" >"$2" 2>&1 &
+    track_pid $!
+}
 
 # --- GNOME's and KDE's compositors (tests/e2e/kwin.sh, tests/e2e/mutter.sh) ----------------
 
@@ -587,7 +609,7 @@ e2e_set_xft_dpi() { xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xf
 # Xft.dpi $1 (default 96): centred and off the taskbar, with the keys at once; a drag from the
 # black cross moves it by the pointer's travel (at most $2 px off, default 0); after another
 # window took the focus a second launch gives the board the focus back, maps nothing and ends
-# with status 0, and so does GIO's launch of the desktop entry (e2e_install_entry first); Escape
+# with status 0, and so does GIO's launch of the desktop entry (e2e_install_entry first); Ctrl+Q
 # ends the board with status 0. Notes one line of what it saw.
 e2e_x11_desktop_cell() {
     local dpi=${1:-96} slack=${2:-0} cell first x0 y0 dx dy
@@ -671,10 +693,10 @@ e2e_x11_desktop_cell() {
     wait_for 3 has_focus "$WIN" || fail "$cell: GIO's launch should give the board the focus; it is on $(xdotool getwindowfocus)"
     e2e_stop_gio_launcher
 
-    xdotool key Escape
-    wait_exit "$first" 10 || fail "$cell: Escape should end the board"
-    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
-    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch and GIO's launch raised it, Escape status 0"
+    xdotool key ctrl+q
+    wait_exit "$first" 10 || fail "$cell: Ctrl+Q should end the board"
+    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Ctrl+Q should end the board with status 0, not $EXIT_STATUS"
+    note "$cell: centred at $x0,$y0 (${WW}x$WH) on ${sw}x$sh$crisp, off the taskbar, keys at once, drag off by ($dx, $dy), second launch and GIO's launch raised it, Ctrl+Q status 0"
 }
 
 # mutter as a headless Wayland compositor with one virtual monitor of SCREEN_W x SCREEN_H, on

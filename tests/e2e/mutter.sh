@@ -6,9 +6,9 @@
 # Xvfb, scales 1 and 1.5); as a headless Wayland compositor with Xwayland, as GNOME's default
 # session is, where the board runs on X11; and the board on mutter's native Wayland. On X11:
 # centred, off the taskbar, the keys at once, a drag that follows the pointer, a second launch
-# that brings the board back to the front over another window, Escape ending it with status 0.
+# that brings the board back to the front over another window, Ctrl+Q ending it with status 0.
 # On native Wayland (with Xwayland at 1, without it at 2 and 1.5) mutter places the board itself;
-# GIO's launch of the desktop entry from a focused launcher brings it to the front, and Escape
+# GIO's launch of the desktop entry from a focused launcher brings it to the front, and Ctrl+Q
 # ends it; the screen, read through mutter's ScreenCast, shows the 2x set
 # pixel for pixel at 2, and scaled down at 1.5.
 #
@@ -39,7 +39,7 @@ unset DISPLAY E2E_ROOTLESS
 # The board on mutter's native Wayland at scale $1: it starts and listens; where mutter records
 # its monitor, the red pad on the screen is the 2x set pixel for pixel at 2, drawn from it at 1.5;
 # GIO's launch of the desktop entry from a focused launcher (GNOME's way: Activate on the bus with
-# the token GDK obtained) brings it to the front (the launcher loses the focus); Escape, typed on mutter's keyboard, reaches the board
+# the token GDK obtained) brings it to the front (the launcher loses the focus); Ctrl+Q, typed on mutter's keyboard, reaches the board
 # and ends it with status 0.
 native_cell() {
     local scale=$1 cell="mutter Wayland at $1${MUTTER_X:+ (Xwayland running)}" second crisp=
@@ -80,10 +80,10 @@ native_cell() {
     e2e_stop_gio_launcher
     local raised
     raised=$(ms_between "$T" "$EXIT_T")
-    mutter_key 1 || fail "$cell: Escape could not be typed" # KEY_ESC
-    wait_exit "$TAVIX_PID" 10 || fail "$cell: Escape should end the board"
-    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Escape should end the board with status 0, not $EXIT_STATUS"
-    note "$cell: GIO's launch of the entry raised the board in $raised ms$crisp, Escape status 0"
+    mutter_key 29+16 || fail "$cell: Ctrl+Q could not be typed" # KEY_LEFTCTRL, KEY_Q
+    wait_exit "$TAVIX_PID" 10 || fail "$cell: Ctrl+Q should end the board"
+    [[ $EXIT_STATUS -eq 0 ]] || fail "$cell: Ctrl+Q should end the board with status 0, not $EXIT_STATUS"
+    note "$cell: GIO's launch of the entry raised the board in $raised ms$crisp, Ctrl+Q status 0"
 }
 
 # Native Wayland, with Xwayland there as in GNOME's session.

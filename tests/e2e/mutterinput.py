@@ -3,7 +3,8 @@
 """A keyboard for a headless mutter, through its RemoteDesktop D-Bus interface on the session
 bus. mutter ends a remote-desktop session when the client that made it leaves the bus, so this
 stays: it prints "ready" once its keyboard exists, then types the evdev key code of each line
-read from standard input ("1" is Escape), printing "typed CODE" after each, until the input
+read from standard input ("1" is Escape; "29+16", Ctrl+Q, holds each code down until the last
+is typed), printing "typed CODE" after each, until the input
 closes. With --cast a line may also move the pointer ("move X Y", in the monitor's pixels) or
 press or release its left button ("down", "up"), printing "typed move", "typed down", "typed up". With --scale S it first gives mutter's one monitor the scale nearest to S that its mode
 offers. With --cast it also records that monitor through mutter's ScreenCast (PipeWire must run
@@ -96,15 +97,24 @@ def main():
         elif words[0] in ("down", "up"):
             call(bus, session, DEST + ".Session", "NotifyPointerButton", GLib.Variant("(ib)", (272, words[0] == "down")))
         else:
-            key(bus, session, int(words[0]))
+            chord(bus, session, [int(code) for code in words[0].split("+")])
         print(f"typed {words[0]}", flush=True)
     call(bus, session, DEST + ".Session", "Stop")
     return 0
 
 
 def key(bus, session, code):
-    for pressed in (True, False):
+    chord(bus, session, [code])
+
+
+def chord(bus, session, codes):
+    def notify(code, pressed):
         call(bus, session, DEST + ".Session", "NotifyKeyboardKeycode", GLib.Variant("(ub)", (code, pressed)))
+
+    for code in codes:
+        notify(code, True)
+    for code in reversed(codes):
+        notify(code, False)
 
 
 if __name__ == "__main__":

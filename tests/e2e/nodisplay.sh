@@ -44,7 +44,8 @@ run_tavix --theme glass
 
 # Playing with no display at all, with one named that does not exist, and with a Wayland
 # socket that does not exist.
-for setting in "" "DISPLAY=:97" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayland"; do
+UNUSED=$(e2e_unused_display) || exit 1
+for setting in "" "DISPLAY=$UNUSED" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayland"; do
     # shellcheck disable=SC2086
     env $setting timeout 20 "$TAVIX" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
     STATUS=$?
@@ -54,6 +55,12 @@ for setting in "" "DISPLAY=:97" "WAYLAND_DISPLAY=tavix-none QT_QPA_PLATFORM=wayl
         fail "with ${setting:-no display variable}: status 1 and one line 'tavix: no display: ...' expected; status $STATUS, $lines line(s) on stderr: ${ERR:0:400}"
     note "${setting:-no display variable}: $ERR"
 done
+# The display's name comes from outside: repeated with its control bytes as '?'.
+env DISPLAY="$UNUSED"$'\e[2J\a' timeout 20 "$TAVIX" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+STATUS=$?
+ERR=$(cat "$E2E_TMP/err")
+[[ $STATUS -eq 1 && $ERR == "tavix: no display: "*"$UNUSED?[2J?"* && $ERR != *[$'\e\a']* ]] ||
+    fail "a display name with control bytes: status 1 and the name echoed with '?' for them expected; status $STATUS, stderr: $(printf '%q' "${ERR:0:400}")"
 # A sound choice that cannot play, with no display and no terminal: its one line, and no
 # attempt at a dialog.
 timeout 20 "$TAVIX" --soundfont "$E2E_TMP/none.sf2" </dev/null >"$E2E_TMP/out" 2>"$E2E_TMP/err"

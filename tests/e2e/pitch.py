@@ -16,6 +16,7 @@ stream would have played meanwhile is sometimes dropped and sometimes played lat
 dropouts still bend the pitch a little.
 
     python3 pitch.py notes sound.raw     # one line per note: onset, end, Hz, nearest MIDI note
+    python3 pitch.py quiet sound.raw 0.3 # status 0 when the last 0.3 s lie under -55 dBFS
 """
 import math
 import sys
@@ -107,10 +108,38 @@ def _nccf_f0(seg, ok):
                 j = j0 + int(np.argmax(nccf[j0 : j1 + 1]))
                 if nccf[j] > nccf[i] + 0.05 and nccf[j] >= nccf[j - 1] and nccf[j] >= nccf[j + 1]:
                     i = j
+            if _period_doubled(seg, ok, i):
+                i = 2 * i
+                i = max(range(i - 3, min(i + 3, LAG_MAX) + 1), key=lambda k: nccf[k])
             a, b, c = nccf[i - 1], nccf[i], nccf[i + 1]
             den = a - 2 * b + c
             return RATE / (i + (0.5 * (a - c) / den if den != 0 else 0.0))
     return None
+
+
+def _period_doubled(seg, ok, lag):
+    """True when a stretch that repeats after `lag` samples is really a note of twice that
+    period whose odd harmonics the autocorrelation passed over (note 26's fundamental is weak,
+    and on a busy machine dropouts can lower the peak at its period under the test above).
+    x[n] - x[n - lag] cancels every harmonic of the shorter period; of a note of the longer one,
+    the odd harmonics stay, a good part of the sound, and what stays repeats after 2 * lag. Of a
+    note of the shorter period only noise and the fading note before stay: little, and not
+    periodic."""
+    double = 2 * lag
+    n = len(seg)
+    if double > LAG_MAX or n < double + lag + LAG_MIN:
+        return False
+    rest = seg[lag:] - seg[:-lag]
+    both = ok[lag:] & ok[:-lag]
+    kept = float(np.sum(rest[both] ** 2))
+    if kept < 0.15 * float(np.sum(seg[lag:][both] ** 2)):
+        return False
+    a, b = rest[:-double], rest[double:]
+    m = both[:-double] & both[double:]
+    if np.count_nonzero(m) < n // 4:
+        return False
+    r = float(np.sum(a[m] * b[m])) / math.sqrt(max(float(np.sum(a[m] ** 2)) * float(np.sum(b[m] ** 2)), 1e-18))
+    return r > 0.8
 
 
 def _low_pass(seg, cutoff):
@@ -246,7 +275,8 @@ def _without(x, hz, t0, t1):
 def notes(x, start=0.0, stop=None):
     """The notes of a recording that start between `start` and `stop` (s): a list of dicts
     with onset and end (s), hz and midi (the pitch and the nearest note number, None when no
-    pitch was found), peak_db, and dropouts: how many fall where the pitch was measured.
+    pitch was found), peak_db, dropouts: how many fall where the pitch was measured, and
+    measured: on how many seconds.
 
     A note is a stretch of the pitch track on one pitch (within a semitone, since the game's
     notes lie at least three apart). Two stretches on the same pitch are one note unless the
@@ -321,6 +351,7 @@ def notes(x, start=0.0, stop=None):
                 "midi": None if hz is None else int(round(hz_midi(hz))),
                 "peak_db": peak,
                 "dropouts": gaps,
+                "measured": max(0.0, t1 - t0),
             })
     return out
 
@@ -332,9 +363,27 @@ def describe(n):
     return "%8.3f s to %8.3f s  %s Hz  note %s%s" % (n["onset"], n["end"], hz, midi, gaps)
 
 
+QUIET_DB = -55.0  # under every note's release tail that matters, over a null sink's zeros
+
+
+def quiet(path, seconds):
+    """True when the last `seconds` of the recording lie under QUIET_DB: no note sounds."""
+    n = int(seconds * RATE)
+    with open(path, "rb") as f:
+        f.seek(0, 2)
+        size = f.tell() // 2
+        if size < n:
+            return False
+        f.seek((size - n) * 2)
+        tail = np.frombuffer(f.read(n * 2), dtype="<i2").astype(np.float64) / 32768.0
+    return 20.0 * math.log10(max(math.sqrt(float(np.mean(tail * tail))), 1e-9)) < QUIET_DB
+
+
 def main(argv):
+    if len(argv) == 4 and argv[1] == "quiet":
+        sys.exit(0 if quiet(argv[2], float(argv[3])) else 1)
     if len(argv) != 3 or argv[1] != "notes":
-        sys.exit("usage: pitch.py notes FILE.raw")
+        sys.exit("usage: pitch.py notes FILE.raw | pitch.py quiet FILE.raw SECONDS")
     x = load(argv[2])
     drops = dropouts(x)
     print("dropouts: %d, %.1f ms in all" % (len(drops), sum(ms for _, ms in drops)))

@@ -4,7 +4,8 @@
 #
 # The modern and high-contrast boards under a compositing manager (xcompmgr on openbox): the
 # octagon's diagonal sides are blended with the desktop, half a pixel at the edge, and a pointer
-# in a cut-off corner is over the desktop, not the board. The classic board keeps its 1-bit edge.
+# in a cut-off corner is over the desktop, not the board. The classic board keeps its 1-bit edge,
+# and so does the modern board once no compositing manager owns the selection (its name stays).
 #
 #   bash tests/e2e/softoutline.sh build/default/app/tavix
 set -u
@@ -12,13 +13,19 @@ source "$(dirname "$0")/lib.sh"
 e2e_init softoutline "${1:-}"
 e2e_start_x
 xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
-track_pid $!
+XCOMPMGR=$!
+track_pid $XCOMPMGR
+cm_owner() { "$E2E_PY" "$E2E_DIR/xprobe.py" owner _NET_WM_CM_S0; }
+cm_owned() { [[ $(cm_owner) != 0 ]]; }
 # xcompmgr draws no root picture (black); a grey window over the whole screen stands for the
 # desktop, so that a blend differs from a black edge.
 convert -size "${SCREEN_W}x${SCREEN_H}" xc:'#808080' "$E2E_TMP/backdrop.png"
 display -immutable -geometry +0+0 "$E2E_TMP/backdrop.png" >/dev/null 2>&1 &
 track_pid $!
-sleep 1 # the compositing selection taken and the backdrop mapped before the board asks
+# The compositing selection taken and the backdrop mapped before the board asks.
+wait_for 10 cm_owned || fail "xcompmgr did not take the compositing selection (see $E2E_TMP/xcompmgr.log)"
+backdrop_shown() { [[ $(shot_pixel "$(e2e_shot backdrop)" 640 512) == 808080 ]]; }
+wait_for 10 backdrop_shown || fail "the grey backdrop was not shown"
 e2e_start_pulse
 
 # rgb FILE X Y: the pixel as three numbers.
@@ -75,4 +82,19 @@ for theme in modern high-contrast classic; do
     click_board 208 164 # Power
     wait_exit "$TAVIX_PID" 10 || fail "the $theme board did not end on Power"
 done
+
+# The compositing manager gone: its selection's name is still known to the server, but nobody
+# owns it, and the modern board keeps the 1-bit edge (its picture's own pixel).
+stop_pid "$XCOMPMGR"
+wait_for 10 bash -c '! "$0" "$1" owner _NET_WM_CM_S0 | grep -qvx 0' "$E2E_PY" "$E2E_DIR/xprobe.py" ||
+    fail "the compositing selection is still owned after xcompmgr ended"
+e2e_show_board --theme modern
+move_to 0 0
+shot=$(e2e_shot modern-uncomposited)
+edge=$(rgb "$shot" $((WX + 58)) $((WY + 58)))
+own=$(rgb "$(dirname "$0")/../../board/art/modern/red_unlit.png" 58 58)
+[[ $edge == "$own" ]] || fail "modern without a compositing manager: the edge pixel should be the picture's own ($own), not blended; it is $edge"
+click_board 208 164 # Power
+wait_exit "$TAVIX_PID" 10 || fail "the modern board did not end on Power"
+note "modern without a compositing manager: edge $edge, its own pixel"
 note "passed"

@@ -175,8 +175,10 @@ def main(argv):
 
     want2 = [NOTE_OF[s] for s in INTRO[: len(heard2)]]
     rec_power = t_power + offset
-    # The note sounding at Power is cut short, maybe too short to have a pitch.
-    cut = heard2 and heard2[-1]["hz"] is None and heard2[-1]["onset"] > rec_power - 0.25
+    # The note sounding at Power is cut short, maybe too short to have a pitch, or to have one
+    # measured on two periods of the lowest pitch (75 ms) past the fading note before it.
+    cut = (heard2 and heard2[-1]["onset"] > rec_power - 0.25
+           and (heard2[-1]["hz"] is None or heard2[-1]["measured"] < 0.075))
     whole2 = heard2[:-1] if cut else heard2
     expect(1 <= len(heard2) <= 8 and all(matches(n, w) for n, w in zip(whole2, want2)),
         "the second intro should sound its first notes (%s ...) and stop at Power before its "

@@ -4,8 +4,9 @@
 #
 # The sound through what a player's machine does to it. The program stopped (SIGSTOP, as a
 # suspended laptop) while a note's tail sounds plays nothing of that tail after it goes on; the
-# sound server killed and started again is heard again at the next game; and a home folder the
-# program cannot write leaves stderr quiet (libpulse finds no cookie there).
+# sound server killed and started again is heard again at the next game; and a fresh home folder
+# (libpulse makes its cookie there) and one the program cannot write (libpulse finds no cookie
+# there) leave stderr quiet.
 #
 #   bash tests/e2e/soundfaults.sh build/default/app/tavix
 set -u
@@ -16,6 +17,18 @@ e2e_start_x
 e2e_start_pulse
 PULSE_PID=${E2E_PIDS[-1]}
 e2e_keep_sink_running
+
+# A fresh home: nothing in it yet, as on a first start.
+mkdir -m 700 "$E2E_TMP/fresh"
+stream_up() { [[ -n $(pactl list short sink-inputs 2>/dev/null) ]]; }
+HOME=$E2E_TMP/fresh XDG_CONFIG_HOME= e2e_show_board
+wait_for 10 stream_up || fail "with a fresh home the program's stream did not come up"
+click_board 207 163 # Power
+wait_exit "$TAVIX_PID" 10 || fail "Power did not end the program within 10 s"
+[[ $EXIT_STATUS -eq 0 && ! -s $E2E_TMP/tavix.err ]] ||
+    fail "with a fresh home: status 0 and a quiet stderr expected; status $EXIT_STATUS, stderr: $(head -c 400 "$E2E_TMP/tavix.err")"
+[[ -s $E2E_TMP/fresh/.config/pulse/cookie ]] || note "libpulse made no cookie in the fresh home"
+
 TRACE=$E2E_TMP/trace.txt
 export TAVIX_MIDI_TRACE=$TRACE
 # Neither the home nor the configuration folder can be written, and neither holds a cookie.
@@ -25,14 +38,15 @@ note_offs() { awk '$2 ~ /^0000..8/' "$TRACE" 2>/dev/null | wc -l; }
 note_ons() { awk '$2 ~ /^007f..9/' "$TRACE" 2>/dev/null | wc -l; }
 # The recording's loudest sample (s16le): peak FILE.
 peak() { "$E2E_PY" -c 'import sys, numpy; a = numpy.fromfile(sys.argv[1], "<i2"); print(int(abs(a.astype(int)).max()) if a.size else 0)' "$1"; }
-# Records the null sink for $2 s into $1.
-record_for() {
+# Records the null sink into $1 from now until record_stop; returns once the recording runs
+# (50 ms of it written).
+record_start() {
     parec -d cap.monitor --format=s16le --rate=44100 --channels=1 --raw --latency-msec=20 >"$1" 2>>"$E2E_TMP/parec.log" &
-    local rec=$!
-    track_pid $rec
-    sleep "$2"
-    stop_pid $rec
+    RECORDER=$!
+    track_pid $RECORDER
+    wait_for 10 file_size_at_least "$1" 4410 || fail "parec records nothing (see $E2E_TMP/parec.log)"
 }
+record_stop() { stop_pid "$RECORDER"; }
 
 # --- stopped while a tail sounds -----------------------------------------------------------
 # Start: the intro, then the computer's first note, then the game waits for the player. Each
@@ -52,11 +66,10 @@ kill -STOP "$TAVIX_PID"
 note "stopped after note-off $LAST"
 sleep 3
 # What plays after it goes on: the tail was due 3 s ago and is not heard now.
-record_for "$E2E_TMP/after-stop.raw" 1.5 &
-RECORDER=$!
-sleep 0.2
+record_start "$E2E_TMP/after-stop.raw"
 kill -CONT "$TAVIX_PID"
-wait "$RECORDER"
+sleep 1.3 # what the program plays in its first second after going on
+record_stop
 AFTER=$(peak "$E2E_TMP/after-stop.raw")
 note "peak after the program went on: $AFTER / 32767"
 # Digital silence: a null sink adds nothing, and even the tail's last second is louder than this.
@@ -70,13 +83,14 @@ sleep 0.5
 e2e_start_pulse
 e2e_keep_sink_running
 BEFORE=$(note_ons)
-record_for "$E2E_TMP/after-restart.raw" 4 &
-RECORDER=$!
-sleep 0.3
+record_start "$E2E_TMP/after-restart.raw"
 click_board 207 183 # Start: a new game, its intro on the new server
-wait "$RECORDER"
-[[ $(note_ons) -gt $BEFORE ]] || fail "Start played no note after the server came back"
+ons_above() { [[ $(note_ons) -gt $BEFORE ]]; }
+wait_for 20 ons_above || fail "Start played no note after the server came back"
+heard_loud() { [[ $(peak "$E2E_TMP/after-restart.raw") -gt 8000 ]]; }
+WAIT_STEP=0.1 wait_for 10 heard_loud
 HEARD=$(peak "$E2E_TMP/after-restart.raw")
+record_stop
 note "peak of the intro on the new server: $HEARD / 32767"
 [[ $HEARD -gt 8000 ]] || fail "after the sound server started again the next game is not heard (peak $HEARD / 32767)"
 

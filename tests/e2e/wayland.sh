@@ -24,6 +24,8 @@ notes_from() {
     "$E2E_PY" "$E2E_DIR/pitch.py" notes "$REC" |
         awk -v from="$1" '$2 == "s" && $1 >= from { print $1, $NF }'
 }
+# Nothing sounds: the last $1 s of the recording are silent (a note's release included).
+silent_for() { "$E2E_PY" "$E2E_DIR/pitch.py" quiet "$REC" "$1"; }
 
 e2e_start_tavix
 wl_wait_window 20
@@ -55,13 +57,16 @@ t=$(rec_now)
 wl_click_board 100 100
 heard_red() { notes_from "$t" | grep -q ' 36$'; }
 WAIT_STEP=0.2 wait_for 5 heard_red || fail "a press on the red pad should sound note 36; heard from ${t} s: $(notes_from "$t" | tr '\n' ' ')"
+# The red note has died away before Start: the intro begins with the same note, and one still
+# sounding would run into it as one note.
+WAIT_STEP=0.1 wait_for 10 silent_for 0.3 || fail "the red pad's note should end; the recording is not silent 10 s later"
 
 # --- a press on black during a game moves the window, and is judged after the move ---------
 started=$(rec_now)
 wl_click_board 207 183 # Start: the intro's nine notes, then the computer's first note, 3 s in all
 turn_played() { [[ $(notes_from "$started" | wc -l) -ge 10 ]]; }
 WAIT_STEP=0.3 wait_for 15 turn_played || fail "after Start the intro and the computer's note should sound; heard: $(notes_from "$started" | tr '\n' ' ')"
-sleep 1 # the computer's note ends
+WAIT_STEP=0.1 wait_for 10 silent_for 0.3 || fail "the computer's note should end; the recording is not silent 10 s later"
 X0=$WX Y0=$WY
 wl_pointer $((WX + 184)) $((WY + 100)) # the black cross
 wl_button press
@@ -86,7 +91,7 @@ wl_window_of "$TAVIX_PID" || fail "the window is gone after the move"
 wl_shot moved >/dev/null
 
 # --- Power ends the program (a press after the move reaches the board) ---------------------
-sleep 2 # the lose show or the computer's turn ends
+WAIT_STEP=0.1 wait_for 15 silent_for 0.8 || fail "the lose show or the computer's turn should end; the recording is not silent 15 s later"
 wl_click_board 207 163
 wait_exit "$TAVIX_PID" 10 || fail "after Power the program should end; it still runs 10 s later"
 [[ $EXIT_STATUS -eq 0 ]] || fail "after Power the program should end with status 0; it ended with $EXIT_STATUS (stderr: $(head -c 300 "$E2E_TMP/tavix.err"))"

@@ -6,7 +6,7 @@
 # second launch ends with status 0 and maps no second window; the pad keys go by their place
 # (the key where a US keyboard has Q is the red pad, though it is A here, and the French Q is
 # the green pad), while M goes by its letter (on the French keyboard where a US one has the
-# semicolon) and opens the link; and Escape, with no click before it, closes the board.
+# semicolon) and opens the link; Escape does not close the board, and Ctrl+Q, with no click before it, does.
 # (Weston gives a new window the keyboard by itself; the board's own request for it is tested
 # under openbox, tests/e2e/keys.sh.)
 #
@@ -54,8 +54,13 @@ wait_for 5 grep -qsx 'mailto:tavix@example.org' "$E2E_TMP/opened" ||
     fail "M (where a US keyboard has the semicolon) should open the link: the layout is not French, or M does not go by its letter; opened: $(cat "$E2E_TMP/opened" 2>/dev/null)"
 note "French keyboard on Wayland: the keys A and Q (places of Q and A) are the red and green pads; M opened the link"
 
-KEY_ESC=1 # evdev
+KEY_ESC=1 KEY_LEFTCTRL=29 # evdev
 wl_ctl "key $KEY_ESC press" "key $KEY_ESC release" || fail "cannot press Escape in weston"
-wait_exit "$TAVIX_PID" 10 || fail "Escape should close the board at once (it had no keyboard focus?); it still runs 10 s later"
-[[ $EXIT_STATUS -eq 0 ]] || fail "Escape should end the program with status 0; it ended with $EXIT_STATUS"
+sleep 0.5
+kill -0 "$TAVIX_PID" 2>/dev/null || fail "Escape closed the board; it should close only a menu or a dialog"
+# Ctrl+Q goes by its letter: on the French layout Q lies where a US keyboard has A.
+wl_ctl "key $KEY_LEFTCTRL press" "key $KEY_A press" "key $KEY_A release" "key $KEY_LEFTCTRL release" ||
+    fail "cannot press Ctrl+Q in weston"
+wait_exit "$TAVIX_PID" 10 || fail "Ctrl+Q should close the board at once (it had no keyboard focus?); it still runs 10 s later"
+[[ $EXIT_STATUS -eq 0 ]] || fail "Ctrl+Q should end the program with status 0; it ended with $EXIT_STATUS"
 note "passed"

@@ -20,6 +20,8 @@
     python3 xprobe.py cursor                the pointer's current shape: "W H XHOT YHOT" in
                                             screen pixels (XFixes)
     python3 xprobe.py servertime            the X server's time now, in ms
+    python3 xprobe.py owner NAME            the window that owns the selection NAME, 0 if none
+                                            (the atom NAME is made if it did not exist)
     python3 xprobe.py keysym CODE           the name of the symbol the current layout gives
                                             keycode CODE, unshifted ("a", "apostrophe")
     python3 xprobe.py key CODE              presses and releases keycode CODE (XTest), whatever
@@ -342,6 +344,16 @@ def servertime():
             return
 
 
+def owner(name):
+    x = xlib()
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    dpy = open_display(x)
+    print(x.XGetSelectionOwner(dpy, x.XInternAtom(dpy, name.encode(), 0)))
+
+
 def keysym(code):
     x = xlib()
     x.XkbKeycodeToKeysym.restype = ctypes.c_ulong
@@ -380,6 +392,8 @@ def main(argv):
         cursor()
     elif len(argv) == 2 and argv[1] == "servertime":
         servertime()
+    elif len(argv) == 3 and argv[1] == "owner":
+        owner(argv[2])
     elif len(argv) == 3 and argv[1] == "keysym":
         keysym(int(argv[2]))
     elif len(argv) == 3 and argv[1] == "key":

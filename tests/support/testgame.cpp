@@ -60,9 +60,9 @@ void TestGame::click(std::uint32_t tick, QPoint p, std::uint32_t hold, int butto
     host.at(tick + hold, forms::FormEvent::release(p, button));
 }
 
-void TestGame::key(std::uint32_t tick, int key, int shift, int scanCode, const forms::Control *focused)
+void TestGame::key(std::uint32_t tick, int key, int shift, int scanCode)
 {
-    host.at(tick, forms::FormEvent::keyDown(key, shift, scanCode, focused));
+    host.at(tick, forms::FormEvent::keyDown(key, shift, scanCode));
 }
 
 void TestGame::pressSlot(std::uint32_t tick, int slot, bool wrong)

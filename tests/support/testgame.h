@@ -86,8 +86,8 @@ public:
     // A press of `button` at tick, released `hold` ms later.
     void click(std::uint32_t tick, QPoint p, std::uint32_t hold = 20, int button = forms::vbLeftButton);
     // A key going down at tick (a Qt::Key; shift holds ShiftMask bits and KeypadMask), where
-    // the keyboard has it (an XKB keycode; 0 unsaid) while `focused` has the focus.
-    void key(std::uint32_t tick, int key, int shift = 0, int scanCode = 0, const forms::Control *focused = nullptr);
+    // the keyboard has it (an XKB keycode; 0 unsaid).
+    void key(std::uint32_t tick, int key, int shift = 0, int scanCode = 0);
     // A left press at tick on the pad that holds the sequence's slot (read when it arrives),
     // or on the pad after it when `wrong`.
     void pressSlot(std::uint32_t tick, int slot, bool wrong = false);

@@ -9,7 +9,7 @@ void VirtualHost::deliverInput()
     while (!m_script.empty() && due(nextTick())) {
         auto make = std::move(m_script.begin()->second);
         m_script.erase(m_script.begin());
-        m_events.push_back(make());
+        if (const std::optional<forms::FormEvent> e = make()) m_events.push_back(*e);
     }
 }
 

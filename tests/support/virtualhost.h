@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 // A host on a virtual clock: time moves only while the program sleeps, and jumps straight to
 // the end of the sleep or to the next scripted input, whichever comes first. A whole game runs
@@ -26,7 +27,16 @@ public:
     // The event is made when it arrives, so it may depend on what the program has done by then.
     void at(std::uint32_t tick, std::function<forms::FormEvent()> make)
     {
-        m_script.emplace(tick - m_origin, std::move(make));
+        m_script.emplace(tick - m_origin, [make = std::move(make)] { return std::optional(make()); });
+    }
+    // What the window system does at `tick` (such as sending the window a key), which queues
+    // what it queues itself.
+    void atDo(std::uint32_t tick, std::function<void()> action)
+    {
+        m_script.emplace(tick - m_origin, [action = std::move(action)] {
+            action();
+            return std::optional<forms::FormEvent>();
+        });
     }
     bool scriptDone() const { return m_script.empty(); }
 
@@ -49,5 +59,5 @@ private:
     const std::uint32_t m_origin;
     std::uint32_t m_now;
     // Ordered by ticks after the origin, so that a script may cross the counter's wrap.
-    std::multimap<std::uint32_t, std::function<forms::FormEvent()>> m_script;
+    std::multimap<std::uint32_t, std::function<std::optional<forms::FormEvent>()>> m_script;
 };
