@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/options.h"
 #include "app/settingswriter.h"
+#include "app/soundchoice.h"
 #include "board/art/theme.h"
 #include "board/frmtavix.h"
 #include "board/keytable.h"
@@ -170,18 +171,19 @@ void BoardMenu::fillPorts(QMenu &ports)
     builtin.soundFont = m_soundFont;
     add(QStringLiteral("midi-port-builtin"), QCoreApplication::translate("BoardMenu", "Built-in synthesizer"),
         m_sound.midiPort.empty(), builtin);
-    std::string whyNot;
-    const std::unique_ptr<midi::Sequencer> sequencer = midi::openAlsaSequencer(whyNot);
-    if (!sequencer) {
+    midi::DeviceFailure failure;
+    failure.kind = midi::DeviceFailure::Kind::Port;
+    std::vector<midi::NotePort> found;
+    if (!midi::notePorts(found, failure.port)) {
         ports
-            .addAction(
-                QCoreApplication::translate("BoardMenu", "No other ports: %1").arg(QString::fromStdString(whyNot)))
+            .addAction(QCoreApplication::translate("BoardMenu", "No other ports: %1")
+                           .arg(QString::fromStdString(describe(failure))))
             ->setEnabled(false);
         return;
     }
-    for (const midi::SequencerPort &p : midi::writablePorts(*sequencer)) {
+    for (const midi::NotePort &p : found) {
         midi::OutputChoice port;
-        port.midiPort = midi::addressOf(p);
+        port.midiPort = p.address;
         add(QStringLiteral("midi-port-") + QString::fromStdString(port.midiPort),
             QCoreApplication::translate("BoardMenu", "%1 (%2, %3)")
                 .arg(QString::fromStdString(port.midiPort), QString::fromStdString(p.clientName),
@@ -211,13 +213,14 @@ void BoardMenu::askForSoundFont()
 
 bool BoardMenu::chooseSound(const midi::OutputChoice &choice)
 {
-    std::string whyNot;
-    const midi::DeviceOpener opener = midi::chooseOutput(choice, whyNot);
-    if (!opener || midiOutReplace(modMidi::hMidiOut, opener, whyNot) != MMSYSERR_NOERROR) {
+    midi::DeviceFailure failure;
+    const midi::DeviceOpener opener = midi::chooseOutput(choice, failure);
+    if (!opener || midiOutReplace(modMidi::hMidiOut, opener, failure) != MMSYSERR_NOERROR) {
         warn(QCoreApplication::translate("BoardMenu", "The sound stays as it was"),
-            QCoreApplication::translate("BoardMenu", "That sound cannot play the board's notes."), whyNot);
+            QCoreApplication::translate("BoardMenu", "That sound cannot play the board's notes."), describe(failure));
         return false;
     }
+    std::string whyNot;
     m_sound = choice;
     if (choice.midiPort.empty()) m_soundFont = choice.soundFont;
     // The port comes before the soundfont when the board starts: choosing the synthesizer

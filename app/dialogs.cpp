@@ -7,7 +7,6 @@
 #include "app/version.h"
 #include "board/keytable.h"
 #include "platform/midi/outputchoice.h"
-#include "platform/synth/soundfont.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -79,12 +78,7 @@ QString soundInUse(const midi::OutputChoice &choice)
             .arg(QString::fromStdString(choice.midiPort).toHtmlEscaped());
     std::string file = choice.soundFont;
     if (file.empty()) {
-        for (const std::string &candidate : midi::defaultSoundFontCandidates()) {
-            if (midi::checkSoundFont(candidate) == midi::SoundFontFile::Whole) {
-                file = candidate;
-                break;
-            }
-        }
+        file = midi::defaultSoundFont();
     }
     const QString path = QString::fromStdString(file);
     QString text = QCoreApplication::translate("Dialogs",

@@ -8,7 +8,7 @@
 #include "app/failuredialog.h"
 #include "app/options.h"
 #include "app/sessionboard.h"
-#include "app/soundoutput.h"
+#include "app/soundchoice.h"
 #include "app/statistics.h"
 #include "app/themechoice.h"
 #include "app/translation.h"

@@ -5,6 +5,8 @@
 #include "app/echo.h"
 #include "app/translation.h"
 
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,6 +19,14 @@
 #include <utility>
 
 namespace app {
+
+std::string settingsFile()
+{
+    // $XDG_CONFIG_HOME, or ~/.config when it is not set.
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavix/tavix.conf")
+        .toStdString();
+}
+
 namespace {
 
 // Closes the file on every way out.

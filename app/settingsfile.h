@@ -39,6 +39,10 @@ SmallFile readSmallFile(const std::string &path, std::size_t limit = settingsSiz
 // mark before the first line skipped. Empty when not set.
 std::string iniValue(std::string_view text, std::string_view group, std::string_view key);
 
+// The file of the player's lasting choices: tavix/tavix.conf in $XDG_CONFIG_HOME, which is
+// ~/.config by default. The game reads it and never writes it.
+std::string settingsFile();
+
 // The choices kept in the settings file.
 struct Settings {
     std::string file; // where they were read from

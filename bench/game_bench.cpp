@@ -108,17 +108,28 @@ std::vector<int> pidList(const char *text)
 }
 
 // The program's resident memory now, from /proc/PID/status: "VmRSS 96.6 MB (anon …, file …)".
-std::string residentMemory(int pid)
+// A /proc file of "Key: value kB" lines, as kilobytes by key.
+std::map<std::string, double> kilobytes(const std::string &path)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::ifstream file(path);
     std::map<std::string, double> kb;
-    for (std::string line; std::getline(status, line);) {
+    for (std::string line; std::getline(file, line);) {
         const auto colon = line.find(':');
         if (colon != std::string::npos) kb[line.substr(0, colon)] = std::atof(line.c_str() + colon + 1);
     }
-    char text[160];
-    std::snprintf(text, sizeof text, "VmRSS %.1f MB (anonymous %.1f, files %.1f, shared memory %.1f)",
-        kb["VmRSS"] / 1024, kb["RssAnon"] / 1024, kb["RssFile"] / 1024, kb["RssShmem"] / 1024);
+    return kb;
+}
+
+std::string residentMemory(int pid)
+{
+    auto kb = kilobytes("/proc/" + std::to_string(pid) + "/status");
+    // What is the program's own and written: the memory no other process shares or a file backs.
+    auto rollup = kilobytes("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    char text[200];
+    std::snprintf(text, sizeof text,
+        "VmRSS %.1f MB (anonymous %.1f, files %.1f, shared memory %.1f), private dirty %.1f MB",
+        kb["VmRSS"] / 1024, kb["RssAnon"] / 1024, kb["RssFile"] / 1024, kb["RssShmem"] / 1024,
+        rollup["Private_Dirty"] / 1024);
     return text;
 }
 
@@ -139,6 +150,14 @@ std::string sinkLatency()
         pclose(pactl);
     }
     return result.empty() ? "not reported" : result;
+}
+
+// The default source, on the graph's clock when the bench runs on PipeWire
+// (TAVIX_BENCH_GRAPH_CLOCK set), else by the server's latency reports.
+bool startRecorder(bench::OnsetRecorder &recorder)
+{
+    const char *graph = std::getenv("TAVIX_BENCH_GRAPH_CLOCK");
+    return graph && *graph ? recorder.startOnGraphClock("tavix-game-bench") : recorder.start("tavix-game-bench");
 }
 
 // The recorder's own figures: its block, its CPU, the fitted clock and how late blocks came.
@@ -165,7 +184,7 @@ void reportRecorder(const char *label, const bench::OnsetRecorder &recorder)
 int baseline(int seconds, const std::vector<int> &servers)
 {
     bench::OnsetRecorder recorder;
-    if (!recorder.start("tavix-game-bench")) {
+    if (!startRecorder(recorder)) {
         std::fprintf(stderr, "game_bench: cannot record the default source\n");
         return 2;
     }
@@ -280,7 +299,7 @@ int main(int argc, char **argv)
         return 2;
     }
     bench::OnsetRecorder recorder;
-    if (!recorder.start("tavix-game-bench")) {
+    if (!startRecorder(recorder)) {
         std::fprintf(stderr, "game_bench: cannot record the default source\n");
         return 2;
     }

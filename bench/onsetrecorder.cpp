@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/onsetrecorder.h"
 
+#include <pipewire/pipewire.h>
 #include <pulse/pulseaudio.h>
+#include <spa/param/audio/format-utils.h>
 
 #include <algorithm>
 #include <cmath>
@@ -89,8 +91,84 @@ bool OnsetRecorder::start(const char *clientName)
     return !m_failed;
 }
 
+bool OnsetRecorder::startOnGraphClock(const char *clientName)
+{
+    m_samples.reserve(std::size_t(RecordRate) * 600);
+    pw_init(nullptr, nullptr);
+    m_pwLoop = pw_thread_loop_new("tavix-bench-recorder", nullptr);
+    m_pwContext = pw_context_new(pw_thread_loop_get_loop(m_pwLoop), nullptr, 0);
+    if (!m_pwContext || pw_thread_loop_start(m_pwLoop) < 0) return false;
+    pw_thread_loop_lock(m_pwLoop);
+    m_pwCore = pw_context_connect(m_pwContext, nullptr, 0);
+    if (!m_pwCore) {
+        pw_thread_loop_unlock(m_pwLoop);
+        return false;
+    }
+    // Long blocks, so that the program's stream, not the recorder, sets the graph's cycle.
+    const std::string latency = std::to_string(m_blockFrames) + "/" + std::to_string(RecordRate);
+    pw_properties *props = pw_properties_new(PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Capture",
+        PW_KEY_STREAM_CAPTURE_SINK, "true", PW_KEY_NODE_LATENCY, latency.c_str(), PW_KEY_APP_NAME, clientName, nullptr);
+    static const pw_stream_events events = [] {
+        pw_stream_events e{};
+        e.version = PW_VERSION_STREAM_EVENTS;
+        e.process = [](void *self) { static_cast<OnsetRecorder *>(self)->captured(); };
+        return e;
+    }();
+    static spa_hook listener;
+    m_pwStream = pw_stream_new(m_pwCore, "monitor", props);
+    pw_stream_add_listener(m_pwStream, &listener, &events, this);
+    std::uint8_t buffer[512];
+    spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof buffer);
+    spa_audio_info_raw info{};
+    info.format = SPA_AUDIO_FORMAT_F32;
+    info.rate = RecordRate;
+    info.channels = 1;
+    info.position[0] = SPA_AUDIO_CHANNEL_MONO;
+    const spa_pod *params[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
+    const int connected = pw_stream_connect(m_pwStream, PW_DIRECTION_INPUT, PW_ID_ANY,
+        pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS), params, 1);
+    pw_thread_loop_unlock(m_pwLoop);
+    return connected >= 0;
+}
+
+// On PipeWire's real-time thread, once a cycle: the block's frames follow the cycle's start on
+// the graph's clock (CLOCK_MONOTONIC), less the delay the stream reports.
+void OnsetRecorder::captured()
+{
+    pw_buffer *buffer = pw_stream_dequeue_buffer(m_pwStream);
+    if (!buffer) return;
+    const spa_data &data = buffer->buffer->datas[0];
+    pw_time time{};
+    pw_stream_get_time_n(m_pwStream, &time, sizeof time);
+    if (data.data && data.chunk->size > 0) {
+        const auto *frames = static_cast<const float *>(SPA_PTROFF(data.data, data.chunk->offset, void));
+        const std::size_t count = data.chunk->size / sizeof(float);
+        const double delayNs =
+            time.rate.denom ? double(time.delay) * 1e9 * time.rate.num / time.rate.denom : 0;
+        m_samples.insert(m_samples.end(), frames, frames + count);
+        // The frame after the block sounds when the cycle after this one starts.
+        const double endNs = double(time.now) - delayNs + double(count) * 1e9 / RecordRate;
+        m_latencies.push_back(delayNs);
+        m_blocks.push_back({std::int64_t(m_samples.size()), std::int64_t(endNs)});
+    }
+    pw_stream_queue_buffer(m_pwStream, buffer);
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    m_cpuSeconds = double(cpu.tv_sec) + double(cpu.tv_nsec) / 1e9;
+}
+
 void OnsetRecorder::stop()
 {
+    if (m_pwLoop) {
+        pw_thread_loop_stop(m_pwLoop);
+        if (m_pwStream) pw_stream_destroy(m_pwStream);
+        if (m_pwCore) pw_core_disconnect(m_pwCore);
+        if (m_pwContext) pw_context_destroy(m_pwContext);
+        pw_thread_loop_destroy(m_pwLoop);
+        m_pwLoop = nullptr;
+        m_clock = fitSampleClock(m_blocks, 2000000000LL);
+        return;
+    }
     if (!m_loop) return;
     pa_threaded_mainloop_stop(m_loop);
     if (m_stream) pa_stream_unref(m_stream);

@@ -13,6 +13,10 @@
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pw_thread_loop;
+struct pw_context;
+struct pw_core;
+struct pw_stream;
 
 namespace bench {
 
@@ -39,6 +43,11 @@ public:
     OnsetRecorder &operator=(const OnsetRecorder &) = delete;
 
     bool start(const char *clientName);
+    // Records the default sink's monitor through PipeWire's own stream instead, each block
+    // stamped with the graph's time of the cycle that captured it: the frames are placed on the
+    // graph's clock, not by the PulseAudio service's latency reports (which scatter by
+    // milliseconds).
+    bool startOnGraphClock(const char *clientName);
     // Ends the recording and fits its clock; the queries below read the whole recording.
     void stop();
 
@@ -74,11 +83,16 @@ private:
     double frameAtNs(double ns) const;
     static void contextChanged(pa_context *context, void *self);
     static void readable(pa_stream *stream, std::size_t bytes, void *self);
+    void captured();
 
     int m_blockFrames;
     pa_threaded_mainloop *m_loop = nullptr;
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
+    pw_thread_loop *m_pwLoop = nullptr;
+    pw_context *m_pwContext = nullptr;
+    pw_core *m_pwCore = nullptr;
+    pw_stream *m_pwStream = nullptr;
     bool m_failed = false;
     bool m_placeByNextBlock = false;
     double m_cpuSeconds = 0;

@@ -45,9 +45,14 @@ bench=$(e2e_bench_program game_bench 2>/dev/null) || exit 1
 e2e_private_session game-bench
 e2e_start_x
 xserver=${E2E_PIDS[-2]} # Xvfb, then openbox
+wireplumber=
 if [[ -n $pipewire ]]; then
     e2e_start_pipewire
-    servers=${E2E_PIDS[-3]},${E2E_PIDS[-2]},${E2E_PIDS[-1]} # pipewire, wireplumber, pipewire-pulse
+    # pipewire and pipewire-pulse; wireplumber (which costs the same with nothing playing) apart.
+    servers=${E2E_PIDS[-3]},${E2E_PIDS[-1]}
+    wireplumber=${E2E_PIDS[-2]}
+    # Notes timed on the graph's clock: each recorded block stamped with the graph's time.
+    export TAVIX_BENCH_GRAPH_CLOCK=1
 else
     e2e_start_pulse
     servers=${E2E_PIDS[-1]}
@@ -66,6 +71,19 @@ if [[ -n $busy ]]; then
     done
 fi
 
+# A process's user and system time in clock ticks.
+cpu_ticks() { [[ -n $1 ]] && awk '{ print $14 + $15 }' "/proc/$1/stat" || echo 0; }
+# The game's node in PipeWire's graph: its node.latency, and how its stream came (the native
+# stream, or through the PulseAudio service).
+node_latency() {
+    pw-dump 2>/dev/null | "$E2E_PY" -c '
+import json, sys
+for o in json.load(sys.stdin):
+    p = o.get("info", {}).get("props", {})
+    if o.get("type") == "PipeWire:Interface:Node" and p.get("application.name") == "Tavix":
+        print("node.latency", p.get("node.latency"), "via", p.get("client.api", "pipewire"))'
+}
+
 status=0
 for round in $(seq "$rounds"); do
     for index in "${!programs[@]}"; do
@@ -80,7 +98,15 @@ for round in $(seq "$rounds"); do
         for game in $(seq "$games"); do
             name="$label round $round"
             [[ $games -eq 1 ]] || name+=" game $game"
+            wp_before=$(cpu_ticks "$wireplumber")
+            game_start=$(date +%s.%N)
             "$bench" "$TAVIX_PID" "$WX" "$WY" "$TAVIX_MIDI_TRACE" "$name" "$servers" "$xserver" "$baseline" || status=1
+            if [[ -n $wireplumber ]]; then
+                awk -v t0="$wp_before" -v t1="$(cpu_ticks "$wireplumber")" -v s0="$game_start" -v s1="$(date +%s.%N)" \
+                    -v hz="$(getconf CLK_TCK)" -v name="$name" \
+                    'BEGIN { printf "%s: wireplumber during the game: %.2f %% of a core\n", name, (t1 - t0) / hz / (s1 - s0) * 100 }'
+                printf '%s: the program'"'"'s node: %s\n' "$name" "$(node_latency)"
+            fi
         done
         stop_pid "$TAVIX_PID"
     done

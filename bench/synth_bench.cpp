@@ -96,14 +96,25 @@ double worst(const std::vector<double> &values)
     return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
 }
 
+// What kept the synthesizer from opening, in the bench's own few words.
+std::string cause(const midi::DeviceFailure &failure)
+{
+    const midi::SynthFailure &synth = failure.synth;
+    if (synth.soundFont) return "the soundfont " + synth.soundFont->path + " " + synth.soundFont->detail;
+    std::string outputs = "no output opened:";
+    for (const auto &output : synth.outputs) outputs += " " + output.device + " " + output.detail + ";";
+    return outputs;
+}
+
 std::unique_ptr<midi::Synthesizer> openOrDie(double *openMs = nullptr)
 {
-    std::string whyNot;
+    midi::DeviceFailure failure;
+    failure.kind = midi::DeviceFailure::Kind::Synth;
     const auto start = Clock::now();
-    auto device = midi::Synthesizer::open({}, whyNot);
+    auto device = midi::Synthesizer::open({}, failure.synth);
     if (openMs) *openMs = msBetween(start, Clock::now());
     if (!device) {
-        std::fprintf(stderr, "synth_bench: cannot open the MIDI output: %s\n", whyNot.c_str());
+        std::fprintf(stderr, "synth_bench: cannot open the MIDI output: %s\n", cause(failure).c_str());
         std::exit(2);
     }
     return device;
@@ -128,14 +139,14 @@ void play(midi::Synthesizer &device, int note, std::chrono::milliseconds length)
 
 int noAudioProbe()
 {
-    std::string whyNot;
+    midi::DeviceFailure failure;
     const auto start = Clock::now();
-    auto device = midi::openSynthDevice(whyNot);
+    auto device = midi::openSynthDevice(failure);
     const double ms = msBetween(start, Clock::now());
     if (device)
         std::printf("opened (this machine has another way to play sound) in %.1f ms\n", ms);
     else
-        std::printf("fails in %.1f ms: %s\n", ms, whyNot.c_str());
+        std::printf("fails in %.1f ms: %s\n", ms, cause(failure).c_str());
     std::fflush(stdout);
     return 0;
 }

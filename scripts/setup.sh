@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
-       libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libglib2.0-dev fluid-soundfont-gm fonts-comic-neue fonts-inter xdg-utils
+       libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libpipewire-0.3-dev libglib2.0-dev fluid-soundfont-gm fonts-comic-neue fonts-inter xdg-utils
        qt6-wayland libwayland-dev plasma-wayland-protocols
        qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a)
 tests=(googletest libgtest-dev xvfb xauth openbox xcompmgr xdotool x11-utils imagemagick pulseaudio pulseaudio-utils

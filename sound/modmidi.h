@@ -27,14 +27,16 @@ void PlayNote(std::int32_t Note, std::int32_t Channel, std::int32_t Velocity, st
 // nothing: events that arrive meanwhile stay queued.
 void Delay(std::int32_t Milliseconds);
 
+// Velocity x 65536 + Note x 256 + Channel + 143, and 128 + Note x 256 + (Channel - 1): the
+// bytes packed, for every argument in its MIDI range.
 constexpr std::uint32_t NoteOnMessage(std::int32_t Note, std::int32_t Channel, std::int32_t Velocity)
 {
-    return static_cast<std::uint32_t>(Velocity * 65536 + Note * 256 + Channel + 143);
+    return midi::ShortMessage::noteOn(Channel - 1, Note, Velocity).value;
 }
 
 constexpr std::uint32_t NoteOffMessage(std::int32_t Note, std::int32_t Channel)
 {
-    return static_cast<std::uint32_t>(128 + Note * 256 + (Channel - 1));
+    return midi::ShortMessage::noteOff(Channel - 1, Note).value;
 }
 
 } // namespace modMidi

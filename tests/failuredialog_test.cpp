@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that says why the program could not start: the title and the advice each cause gets.
 #include "app/failuredialog.h"
-#include "app/soundoutput.h"
+#include "app/soundchoice.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "app/dialogs.h"
 #include "app/settingsfile.h"
 #include "app/settingswriter.h"
-#include "app/soundoutput.h"
+#include "app/soundchoice.h"
 #include "app/statistics.h"
 #include "board/art/pictures.h"
 #include "board/art/theme.h"

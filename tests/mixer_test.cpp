@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -41,10 +43,10 @@ class MixedNotes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string whyNot;
-        m_live = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, whyNot);
-        m_rendering = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, whyNot);
-        ASSERT_TRUE(m_live && m_rendering) << whyNot;
+        midi::SynthFailure failure;
+        m_live = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, failure);
+        m_rendering = midi::SynthEngine::open(midi::defaultSoundFontCandidates(), 44100, failure);
+        ASSERT_TRUE(m_live && m_rendering) << "no soundfont loads";
     }
 
     // The synthesizer playing the events itself: each takes effect at the block it falls in.
@@ -117,9 +119,35 @@ TEST_F(MixedNotes, SoundAsTheSynthesizerPlayingTheSameEvents)
     }
 }
 
+// Forwards to the rendered notes, keeping each distinct sound they hand out: one per render.
+class Handed final : public midi::NoteSource {
+public:
+    explicit Handed(midi::NoteSource &notes) : m_notes(notes) { }
+    int sampleRate() const override { return m_notes.sampleRate(); }
+    std::shared_ptr<const midi::NoteAudio> held(const midi::NoteKey &note, std::int64_t frames) override
+    {
+        return keep(m_notes.held(note, frames));
+    }
+    std::shared_ptr<const midi::NoteAudio> released(const midi::NoteKey &note, std::int64_t heldFrames) override
+    {
+        return keep(m_notes.released(note, heldFrames));
+    }
+    std::size_t distinct() const { return m_seen.size(); }
+
+private:
+    std::shared_ptr<const midi::NoteAudio> keep(std::shared_ptr<const midi::NoteAudio> audio)
+    {
+        m_seen.insert(audio);
+        return audio;
+    }
+    midi::NoteSource &m_notes;
+    std::set<std::shared_ptr<const midi::NoteAudio>> m_seen;
+};
+
 TEST_F(MixedNotes, AStretchMixedAgainIsTheSameAsBefore)
 {
-    midi::SynthNotes notes(*m_rendering);
+    midi::SynthNotes rendered(*m_rendering);
+    Handed notes(rendered);
     NoteMixer mixer(notes);
     mixer.play(on(36), 0);
     mixer.play(on(40), 3000);
@@ -133,7 +161,7 @@ TEST_F(MixedNotes, AStretchMixedAgainIsTheSameAsBefore)
     const std::size_t releaseFrame = std::size_t((5000 + block - 1) / block * block - 2000);
     EXPECT_TRUE(std::equal(first.begin(), first.begin() + 2 * releaseFrame, again.begin()));
     EXPECT_NE(first, again);
-    EXPECT_EQ(notes.renderCount(), 3);
+    EXPECT_EQ(notes.distinct(), 3u) << "two held notes and one release, each rendered once";
 }
 
 // ---- The stream player on a fake server ----
@@ -306,7 +334,6 @@ TEST_F(Player, AfterTheServerCameBackOnlyWhatStillSoundsIsHeardAtItsOwnLevel)
     // Only the held note, at its own level: none of the others, late or piled up.
     EXPECT_FLOAT_EQ(m_server.level(0), 0.043f);
     EXPECT_FLOAT_EQ(m_server.level(timing.queuedFrames - 1), 0.043f);
-    EXPECT_EQ(m_mixer.noteCount(), 1u);
 }
 
 TEST_F(Player, SilenceRewritesWhatIsQueuedAsSilence)

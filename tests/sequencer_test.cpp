@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sequencer port output against a stand-in for the kernel's sequencer that writes down
 // what it is asked to do; and the real sequencer, as far as this machine has one.
+#include "app/soundchoice.h"
 #include "platform/host.h"
 #include "platform/midi/outputchoice.h"
 #include "platform/midi/sequencer.h"
@@ -24,6 +25,16 @@ namespace {
 
 using namespace seqtest;
 
+// A reason in the program's words.
+std::string said(const midi::DeviceFailure &failure) { return app::describe(failure); }
+std::string said(const midi::PortFault &fault)
+{
+    midi::DeviceFailure failure;
+    failure.kind = midi::DeviceFailure::Kind::Port;
+    failure.port = fault;
+    return said(failure);
+}
+
 const std::vector<std::string> ResetToPiano = {
     "sysex F0 7E 7F 09 01 F7",
     "ch1 cc0=0",
@@ -37,9 +48,9 @@ const std::vector<std::string> ResetToPiano = {
 TEST(SequencerOutput, OpensOnePortConnectedToTheChosenPortAndResetsTheDeviceThereToPiano)
 {
     auto kernel = machine();
-    std::string whyNot;
+    midi::DeviceFailure whyNot;
     auto device = midi::sequencerOutput("128:0", standIn(kernel))(whyNot);
-    ASSERT_TRUE(device) << whyNot;
+    ASSERT_TRUE(device) << said(whyNot);
 
     ASSERT_EQ(kernel->created.size(), 1u);
     EXPECT_EQ(kernel->created[0].name, "Tavix");
@@ -78,9 +89,9 @@ TEST(SequencerOutput, SendsEachChannelMessageAtOnceAsItsEvent)
         {0x00002424, nullptr},
     };
     auto kernel = machine();
-    std::string whyNot;
+    midi::PortFault whyNot;
     auto device = midi::openSequencerDevice("128:0", standIn(kernel), whyNot);
-    ASSERT_TRUE(device) << whyNot;
+    ASSERT_TRUE(device) << said(whyNot);
     for (const auto &c : cases) {
         const std::size_t before = kernel->sent.size();
         device->shortMessage(c.message);
@@ -97,9 +108,9 @@ TEST(SequencerOutput, SendsEachChannelMessageAtOnceAsItsEvent)
 TEST(SequencerOutput, ClosingEndsEveryNoteStillSoundingBeforeTheClientCloses)
 {
     auto kernel = machine();
-    std::string whyNot;
+    midi::PortFault whyNot;
     auto device = midi::openSequencerDevice("14:0", standIn(kernel), whyNot);
-    ASSERT_TRUE(device) << whyNot;
+    ASSERT_TRUE(device) << said(whyNot);
     const std::size_t opened = kernel->sent.size();
     device->shortMessage(0x007F2490); // 36 on; 40 on nested inside it, then 36 ends
     device->shortMessage(0x007F2890);
@@ -142,10 +153,10 @@ TEST(SequencerOutput, AFailedOpenSaysWhyInOneLineAndLeavesNothingOpen)
         kernel->openError = c.openError;
         kernel->createResult = c.createResult;
         kernel->connectResult = c.connectResult;
-        std::string whyNot;
+        midi::PortFault whyNot;
         EXPECT_FALSE(midi::openSequencerDevice(c.address, standIn(kernel), whyNot));
-        EXPECT_EQ(whyNot.substr(0, std::string(c.reason).size()), c.reason);
-        EXPECT_EQ(whyNot.find('\n'), std::string::npos);
+        EXPECT_EQ(said(whyNot).substr(0, std::string(c.reason).size()), c.reason);
+        EXPECT_EQ(said(whyNot).find('\n'), std::string::npos);
         EXPECT_EQ(kernel->created.size(), c.ports);
         EXPECT_EQ(kernel->connections.size(), c.connections);
         EXPECT_TRUE(kernel->sent.empty()) << "nothing is sent through a port that did not open";
@@ -189,8 +200,8 @@ TEST(SequencerOutput, AGameReachesThePortNoteForNoteAtTheTicksItPlaysThem)
 {
     auto kernel = machine();
     auto heard = std::make_shared<midi::Recording>();
-    auto both = [heard, kernel](std::string &whyNot) -> std::unique_ptr<midi::Device> {
-        auto port = midi::openSequencerDevice("FLUID Synth (4711)", standIn(kernel), whyNot);
+    auto both = [heard, kernel](midi::DeviceFailure &whyNot) -> std::unique_ptr<midi::Device> {
+        auto port = midi::openSequencerDevice("FLUID Synth (4711)", standIn(kernel), whyNot.port);
         if (!port) return nullptr;
         return std::make_unique<Both>(midi::recordingOutput(heard)(whyNot), std::move(port));
     };
@@ -235,27 +246,27 @@ midi::OutputChoice portChoice(const char *address, const char *soundFont = "")
 TEST(SequencerOutput, AChosenPortIsCheckedAtOnceAndOpenedWhenTheOutputOpens)
 {
     auto kernel = machine();
-    std::string whyNot;
+    midi::DeviceFailure whyNot;
     const auto output = midi::chooseOutput(portChoice("Midi"), whyNot, standIn(kernel));
-    ASSERT_TRUE(output) << whyNot;
+    ASSERT_TRUE(output) << said(whyNot);
     EXPECT_EQ(kernel->opens, 1);
     EXPECT_EQ(kernel->closes, 1) << "looking leaves nothing open";
     EXPECT_TRUE(kernel->created.empty());
     EXPECT_TRUE(kernel->sent.empty());
     auto device = output(whyNot);
-    ASSERT_TRUE(device) << whyNot;
+    ASSERT_TRUE(device) << said(whyNot);
     EXPECT_EQ(kernel->connections, std::vector<std::string>{"5>14:0"});
 
     for (const char *port : {"USB Keys:0", "Nothing:0"}) {
-        whyNot.clear();
+        whyNot = {};
         EXPECT_FALSE(midi::chooseOutput(portChoice(port, "/no/such.sf2"), whyNot, standIn(kernel)));
-        EXPECT_NE(whyNot.find("ALSA sequencer"), std::string::npos) << whyNot;
+        EXPECT_NE(said(whyNot).find("ALSA sequencer"), std::string::npos) << said(whyNot);
     }
     kernel->openError = -ENOENT;
     EXPECT_FALSE(midi::chooseOutput(portChoice("14:0"), whyNot, standIn(kernel)));
-    EXPECT_EQ(whyNot, "cannot open the ALSA sequencer: No such file or directory");
+    EXPECT_EQ(said(whyNot), "cannot open the ALSA sequencer: No such file or directory");
     std::string table;
-    EXPECT_FALSE(midi::listNotePorts(table, whyNot, standIn(kernel)));
+    EXPECT_FALSE(midi::listNotePorts(table, whyNot.port, standIn(kernel)));
     EXPECT_EQ(table, "");
 }
 
@@ -287,10 +298,10 @@ TEST(SequencerPorts, AnAddressNamesAPortByNumberOrByName)
     };
     const auto ports = machine()->ports;
     for (const auto &c : cases) {
-        std::string whyNot;
+        midi::PortFault whyNot;
         const SequencerPort *port = midi::findPort(ports, c.address, whyNot);
         const std::string found = port ? std::to_string(port->client) + ":" + std::to_string(port->port)
-                                       : whyNot.substr(0, std::strlen(c.found));
+                                       : said(whyNot).substr(0, std::strlen(c.found));
         EXPECT_EQ(found, c.found) << "address '" << c.address << "'";
     }
 }
@@ -313,14 +324,14 @@ TEST(SequencerPorts, TheListHoldsThePortsThatTakeNotesInColumns)
 // one, a client opens and can list the ports.
 TEST(AlsaSequencer, OpensWhereTheMachineHasOneAndOtherwiseSaysThereIsNone)
 {
-    std::string whyNot;
+    midi::PortFault whyNot;
     auto sequencer = midi::openAlsaSequencer(whyNot);
     if (std::filesystem::exists("/dev/snd/seq")) {
-        ASSERT_TRUE(sequencer) << whyNot;
+        ASSERT_TRUE(sequencer) << said(whyNot);
         for (const auto &port : midi::writablePorts(*sequencer)) EXPECT_TRUE(midi::acceptsNotes(port));
     } else {
         EXPECT_FALSE(sequencer);
-        EXPECT_EQ(whyNot, "this machine has no ALSA sequencer (/dev/snd/seq: No such file or directory)");
+        EXPECT_EQ(said(whyNot), "this machine has no ALSA sequencer (/dev/snd/seq: No such file or directory)");
     }
 }
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a soundfont the player names can play the game, told from small files made here.
-#include "app/soundoutput.h"
+#include "app/soundchoice.h"
+#include "app/settingsfile.h"
 #include "platform/midi/midiout.h"
 #include "platform/midi/outputchoice.h"
 #include "platform/synth/soundfont.h"
 #include "platform/synth/synthengine.h"
+#include "tests/support/soundfontfile.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
@@ -24,86 +26,7 @@
 
 namespace {
 
-using Bytes = std::string;
-
-// `value` in `size` little-endian bytes; past four bytes, zeros.
-Bytes le(std::uint32_t value, int size)
-{
-    Bytes out;
-    for (int i = 0; i < size; ++i) out += char(i < 4 ? (value >> (8 * i)) & 0xFF : 0);
-    return out;
-}
-
-Bytes chunk(const char *id, const Bytes &data)
-{
-    return std::string(id, 4) + le(std::uint32_t(data.size()), 4) + data + (data.size() % 2 ? Bytes(1, '\0') : "");
-}
-
-Bytes list(const char *type, const Bytes &chunks) { return chunk("LIST", std::string(type, 4) + chunks); }
-
-Bytes name(const char *text)
-{
-    Bytes out(text);
-    out.resize(20, '\0');
-    return out;
-}
-
-// How a made soundfont differs from a whole one: one preset, a piano, whose one zone plays a
-// short sample.
-struct Make {
-    std::vector<std::pair<int, int>> presets{{0, 0}}; // bank, program
-    int version = 2;
-    bool info = true, samples = true, presetList = true;
-    const char *leaveOut = ""; // a table of the preset list
-    const char *cutShort = ""; // a table one byte short of whole records
-    int firstBag = 0; // the first preset's zone index (past the last one: broken)
-    Bytes before; // chunks before the preset list's tables
-    Bytes infoMore; // further INFO entries
-};
-
-// A whole soundfont changed by `change`.
-template<typename Change>
-Make with(Change change)
-{
-    Make m;
-    change(m);
-    return m;
-}
-
-Bytes soundFont(const Make &m)
-{
-    Bytes phdr;
-    for (std::size_t i = 0; i < m.presets.size(); ++i) {
-        const auto [bank, program] = m.presets[i];
-        phdr += name("preset") + le(program, 2) + le(bank, 2) + le(i == 0 ? m.firstBag : 0, 2) + le(0, 12);
-    }
-    phdr += name("EOP") + le(0, 2) + le(0, 2) + le(1, 2) + le(0, 12);
-    const std::pair<const char *, Bytes> tables[] = {
-        {"phdr", phdr},
-        {"pbag", le(0, 4) + le(1, 2) + le(0, 2)},
-        {"pmod", Bytes(10, '\0')},
-        {"pgen", le(41, 2) + le(0, 2) + le(0, 4)}, // the instrument
-        {"inst", name("piano") + le(0, 2) + name("EOI") + le(1, 2)},
-        {"ibag", le(0, 4) + le(1, 2) + le(0, 2)},
-        {"imod", Bytes(10, '\0')},
-        {"igen", le(53, 2) + le(0, 2) + le(0, 4)}, // the sample
-        {"shdr",
-            name("sine") + le(0, 4) + le(100, 4) + le(10, 4) + le(90, 4) + le(44100, 4) + le(60, 1) + le(0, 1) +
-                le(0, 2) + le(1, 2) + name("EOS") + Bytes(26, '\0')},
-    };
-    Bytes pdta = m.before;
-    for (const auto &[id, data] : tables) {
-        if (std::string_view(id) == m.leaveOut) continue;
-        pdta += chunk(id, std::string_view(id) == m.cutShort ? data.substr(0, data.size() - 1) : data);
-    }
-    Bytes body = "sfbk";
-    if (m.info)
-        body +=
-            list("INFO", chunk("ifil", le(m.version, 2) + le(1, 2)) + chunk("INAM", Bytes("Test\0\0", 6)) + m.infoMore);
-    if (m.samples) body += list("sdta", chunk("smpl", Bytes(2 * (100 + 46), '\0')));
-    if (m.presetList) body += list("pdta", pdta);
-    return chunk("RIFF", body);
-}
+using namespace testsupport;
 
 class SoundFontChoice : public ::testing::Test {
 protected:
@@ -121,117 +44,153 @@ protected:
     ~SoundFontChoice() override { std::filesystem::remove_all(m_dir); }
 };
 
-TEST_F(SoundFontChoice, AWholeFileThatHoldsAPianoAtBankZeroProgramZeroIsPlayable)
+// A soundfont's fault in the program's words.
+std::string said(const std::optional<midi::SoundFontFault> &fault)
 {
-    struct Case {
-        const char *name;
-        Make make;
-    };
-    const Case cases[] = {
-        {"the piano alone", {}},
-        {"a whole set, the piano last", with([](Make &m) {
-             m.presets = {{128, 0}, {0, 46}, {0, 0}};
-         })},
-        {"SoundFont 3", with([](Make &m) { m.version = 3; })},
-        {"more INFO entries",
-            with([](Make &m) { m.infoMore = chunk("ICRD", "2026") + chunk("ISFT", Bytes("x:y\0", 4)); })},
-    };
-    for (const auto &c : cases) {
-        const std::string path = write("ok.sf2", soundFont(c.make));
-        EXPECT_EQ(midi::soundFontProblem(path), "") << c.name;
-        std::string whyNot;
-        EXPECT_TRUE(midi::SynthEngine::open({path}, 44100, whyNot))
-            << c.name << ": what passes, FluidSynth loads: " << whyNot;
-    }
-    if (std::filesystem::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
-        EXPECT_EQ(midi::soundFontProblem("/usr/share/sounds/sf2/FluidR3_GM.sf2"), "");
-    }
+    midi::DeviceFailure failure;
+    failure.kind = midi::DeviceFailure::Kind::Synth;
+    failure.synth.soundFont = fault;
+    return app::describe(failure);
 }
 
-TEST_F(SoundFontChoice, AnythingElseIsRefusedWithTheReason)
+// `count` INFO entries of one kind, each holding `text`.
+Bytes infoEntries(int count, const Bytes &text)
 {
-    const Bytes whole = soundFont({});
+    Bytes out;
+    const Bytes entry = chunk("ICMT", text);
+    out.reserve(entry.size() * std::size_t(count));
+    for (int i = 0; i < count; ++i) out += entry;
+    return out;
+}
+
+// FluidSynth judges: what it loads with a piano at bank 0, program 0 plays, and everything else
+// is refused with its cause and the file named. Hostile files among them are answered at once
+// (each load is timed and its memory measured by the benches, not here).
+TEST_F(SoundFontChoice, FluidSynthJudgesWhatPlays)
+{
+    using Kind = midi::SoundFontFault::Kind;
+    const Bytes whole = soundFontFile();
     struct Case {
         const char *name;
         Bytes file; // empty: no file at all
-        const char *problem;
+        std::optional<Kind> fault; // nothing: it plays
+        const char *words = ""; // part of the reason, in the program's words
     };
     const Case cases[] = {
-        {"no file", {}, "there is no soundfont file "},
-        {"a wave file", chunk("RIFF", "WAVE" + chunk("data", Bytes(8, '\0'))),
+        {"the piano alone", whole, {}},
+        {"a whole set, the piano last", soundFontFile(with([](SoundFontSpec &m) {
+             m.presets = {{128, 0}, {0, 46}, {0, 0}};
+         })),
+            {}},
+        {"SoundFont 3", soundFontFile(with([](SoundFontSpec &m) { m.version = 3; })), {}},
+        {"more INFO entries", soundFontFile(with([](SoundFontSpec &m) {
+             m.infoMore = chunk("ICRD", "2026") + chunk("ISFT", Bytes("x:y\0", 4));
+         })),
+            {}},
+        // 800 presets at bank 0, program 0, all starting at the same zone: FluidSynth gives the
+        // zones to the last, the others have none.
+        {"800 piano presets over the same zones", soundFontFile(with([](SoundFontSpec &m) {
+             m.presets.assign(800, {0, 0});
+             m.zonesPerPreset = 0;
+             m.presets.push_back({0, 0});
+         })),
+            {}},
+        // As many zones as the format's 16-bit indices allow, 81 for each of 800 pianos.
+        {"800 piano presets of 81 zones each", soundFontFile(with([](SoundFontSpec &m) {
+             m.presets.assign(800, {0, 0});
+             m.zonesPerPreset = 81;
+         })),
+            {}},
+        {"no file", {}, Kind::Missing, "there is no soundfont file "},
+        {"a wave file", chunk("RIFF", "WAVE" + chunk("data", Bytes(8, '\0'))), Kind::NotSoundFont,
             " is not a soundfont (no SF2 or SF3 header)"},
-        {"a text file", "[sound]\nsoundfont=x\n", " is not a soundfont (no SF2 or SF3 header)"},
-        {"three bytes", "RIF", " is not a soundfont (no SF2 or SF3 header)"},
-        {"cut short", whole.substr(0, whole.size() - 10), " is damaged (its size does not match its header)"},
-        {"no version", soundFont(with([](Make &m) { m.info = false; })),
-            " is damaged (it does not start with its INFO list)"},
-        {"SoundFont 1", soundFont(with([](Make &m) { m.version = 1; })),
-            " is a SoundFont 1 file; only versions 2 and 3 play"},
-        {"no samples", soundFont(with([](Make &m) { m.samples = false; })),
-            " is damaged (no sample list follows its INFO list)"},
-        {"no preset list", soundFont(with([](Make &m) { m.presetList = false; })),
-            " is damaged (no preset list follows its samples)"},
-        {"an odd-sized INFO entry", soundFont(with([](Make &m) { m.infoMore = chunk("ICMT", "abc"); })),
-            " is damaged (its INFO entry ICMT has an odd size)"},
-        {"another chunk among the tables", soundFont(with([](Make &m) { m.before = chunk("xxxx", "ab"); })),
-            " is damaged (its table phdr is missing, out of order or cut)"},
-        {"a table left out", soundFont(with([](Make &m) { m.leaveOut = "pbag"; })),
-            " is damaged (its table pbag is missing, out of order or cut)"},
-        {"a table cut short", soundFont(with([](Make &m) { m.cutShort = "shdr"; })),
-            " is damaged (its table shdr is missing, out of order or cut)"},
-        {"a list that runs past the file", chunk("RIFF", "sfbk" + Bytes("LIST") + le(4000, 4) + "INFO"), " is damaged"},
-        {"no piano", soundFont(with([](Make &m) {
+        {"a text file", "[sound]\nsoundfont=x\n", Kind::NotSoundFont, " is not a soundfont"},
+        {"three bytes", "RIF", Kind::NotSoundFont, " is not a soundfont"},
+        {"cut short", whole.substr(0, whole.size() - 10), Kind::Refused, "cannot load "},
+        {"no INFO list", soundFontFile(with([](SoundFontSpec &m) { m.info = false; })), Kind::Refused},
+        {"SoundFont 1", soundFontFile(with([](SoundFontSpec &m) { m.version = 1; })), Kind::Refused},
+        {"no samples", soundFontFile(with([](SoundFontSpec &m) { m.samples = false; })), Kind::Refused},
+        {"no preset list", soundFontFile(with([](SoundFontSpec &m) { m.presetList = false; })), Kind::Refused},
+        {"an odd-sized INFO entry", soundFontFile(with([](SoundFontSpec &m) { m.infoMore = chunk("ICMT", "abc"); })),
+            Kind::Refused},
+        {"a table left out", soundFontFile(with([](SoundFontSpec &m) { m.leaveOut = "pbag"; })), Kind::Refused},
+        {"a table cut short", soundFontFile(with([](SoundFontSpec &m) { m.cutShort = "shdr"; })), Kind::Refused},
+        {"zones that start past the last", soundFontFile(with([](SoundFontSpec &m) { m.firstBag = 5; })),
+            Kind::Refused},
+        {"a list that runs past the file", chunk("RIFF", "sfbk" + Bytes("LIST") + le(4000, 4) + "INFO"),
+            Kind::Refused},
+        {"no piano", soundFontFile(with([](SoundFontSpec &m) {
              m.presets = {{0, 46}, {128, 0}, {1, 0}};
          })),
-            " is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)"},
-        {"no preset at all", soundFont(with([](Make &m) { m.presets = {}; })), " is not a General MIDI soundfont"},
+            Kind::NoPiano, " is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)"},
+        {"no preset at all", soundFontFile(with([](SoundFontSpec &m) { m.presets = {}; })), Kind::NoPiano},
+        // FluidSynth refuses an empty entry at its first read; the file is refused before that.
+        {"320,000 empty INFO entries", soundFontFile(with([](SoundFontSpec &m) {
+             m.infoMore = infoEntries(320000, "");
+         })),
+            Kind::Crowded, " is damaged (its INFO list is longer than any soundfont's)"},
+        // FluidSynth would read these for half a minute, its time growing with their square.
+        {"250,000 short INFO entries", soundFontFile(with([](SoundFontSpec &m) {
+             m.infoMore = infoEntries(250000, "ab");
+         })),
+            Kind::Crowded},
     };
     for (const auto &c : cases) {
-        const std::string path = c.file.empty() ? (m_dir / "absent.sf2").string() : write("bad.sf2", c.file);
-        const std::string problem = midi::soundFontProblem(path);
-        EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
-        EXPECT_NE(problem.find(path), std::string::npos) << c.name << ": the reason names the file";
+        SCOPED_TRACE(c.name);
+        const std::string path = c.file.empty() ? (m_dir / "absent.sf2").string() : write("tried.sf2", c.file);
+        testing::internal::CaptureStderr();
+        const auto fault = midi::checkSoundFont(path);
+        midi::SynthFailure failure;
+        const bool opened = bool(midi::SynthEngine::open({path}, 44100, failure));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "FluidSynth and GLib are kept quiet";
+        EXPECT_EQ(opened, !c.fault) << "the check and the synthesizer agree";
+        if (!c.fault) {
+            EXPECT_FALSE(fault) << said(fault);
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->kind, *c.fault);
+        EXPECT_EQ(fault->path, path);
+        const std::string words = said(fault);
+        EXPECT_NE(words.find(c.words), std::string::npos) << words;
+        EXPECT_NE(words.find(path), std::string::npos) << words << ": the reason names the file";
+        EXPECT_EQ(words.find('\n'), std::string::npos) << words;
     }
-    EXPECT_NE(midi::soundFontProblem(m_dir.string()).find("is a folder"), std::string::npos);
+    EXPECT_EQ(midi::checkSoundFont(m_dir.string())->kind, Kind::Folder);
+    if (std::filesystem::exists("/usr/share/sounds/sf2/FluidR3_GM.sf2")) {
+        EXPECT_FALSE(midi::checkSoundFont("/usr/share/sounds/sf2/FluidR3_GM.sf2"));
+    }
 }
 
-// The synthesizer plays the file chosen and no other: one that passes the check but that
-// FluidSynth cannot load fails the output's opening by name, instead of giving way to the
-// system's soundfont; and one that fails the check is refused before anything opens, with
-// where it was chosen.
-TEST_F(SoundFontChoice, TheOutputPlaysTheChosenFileOrNothing)
+// A chosen soundfont that cannot play is refused before anything opens, with where it was chosen.
+TEST_F(SoundFontChoice, AChosenFileThatCannotPlayIsRefusedAtOnce)
 {
-    midi::OutputChoice choice;
-    // Whole in its parts, but its one preset's zones start past the last zone.
-    choice.soundFont = write("broken.sf2", soundFont(with([](Make &m) { m.firstBag = 5; })));
-    ASSERT_EQ(midi::soundFontProblem(choice.soundFont), "");
-    std::string whyNot;
-    const auto output = midi::chooseOutput(choice, whyNot);
-    ASSERT_TRUE(output) << whyNot;
-    EXPECT_FALSE(output(whyNot));
-    EXPECT_NE(whyNot.find("cannot load " + choice.soundFont), std::string::npos) << whyNot;
-
-    choice.soundFont = (m_dir / "gone.sf2").string();
-    choice.soundFontOrigin = "chosen by the setting soundfont in /home/p/.config/tavix/tavix.conf";
-    whyNot.clear();
-    EXPECT_FALSE(midi::chooseOutput(choice, whyNot));
-    EXPECT_EQ(whyNot, "there is no soundfont file " + choice.soundFont + "; " + choice.soundFontOrigin);
+    const std::string gone = (m_dir / "gone.sf2").string();
+    const std::string settings = write("tavix.conf", "[sound]\nsoundfont=gone.sf2\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::chooseSound({}, app::readSettings(settings, err), out, err), 1);
+    EXPECT_EQ(err.str(), "tavix: there is no soundfont file " + gone + "; chosen by the setting soundfont in " +
+            settings + "\n");
+    ASSERT_TRUE(app::soundFailure());
+    EXPECT_EQ(app::soundFailure()->kind, app::SoundFailure::Kind::SoundFont);
 }
 
-// An output that does not open when the board loads says why by its cause. A soundfont that
-// passes the check but that FluidSynth refuses is named, with where it was chosen, even where no
-// sound server runs either (it was taken for a missing sound server); with one that loads, the
-// output is the cause.
+// An output that does not open when the board loads says why by the cause the synthesizer
+// reports: a chosen soundfont that stopped loading since it was checked (replaced meanwhile) is
+// named, with where it was chosen, even where no sound server runs either; with one that loads,
+// the output is the cause.
 TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
 {
     using Kind = app::SoundFailure::Kind;
     // No sound server and no sound card: ALSA's default device is a card that cannot exist.
     ::setenv("PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server", 1);
+    ::setenv("PIPEWIRE_REMOTE", "/nonexistent/tavix-no-pipewire", 1);
     const std::string alsaConfig = write("asound.conf", "pcm.!default { type hw card 99 }\n");
     ::setenv("ALSA_CONFIG_PATH", alsaConfig.c_str(), 1);
-    const std::string broken = write("broken.sf2", soundFont(with([](Make &m) { m.firstBag = 5; })));
-    const std::string whole = write("whole.sf2", soundFont({}));
-    const std::string settings = write("tavix.conf", "[sound]\nsoundfont=broken.sf2\n");
+    const std::string replaced = write("replaced.sf2", soundFontFile());
+    const std::string whole = write("whole.sf2", soundFontFile());
+    const std::string settings = write("tavix.conf", "[sound]\nsoundfont=replaced.sf2\n");
+    const Bytes broken = soundFontFile(with([](SoundFontSpec &m) { m.firstBag = 5; }));
     struct Case {
         const char *name;
         const char *soundFont; // on the command line
@@ -239,18 +198,21 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
         std::string reasonStart, reasonEnd;
     };
     const Case cases[] = {
-        {"refused, from the setting", "", Kind::SoundFont, "no usable General MIDI soundfont: cannot load " + broken,
-            "; chosen by the setting soundfont in " + settings},
-        {"refused, from the command line", broken.c_str(), Kind::SoundFont,
-            "no usable General MIDI soundfont: cannot load " + broken, ")"},
-        {"a soundfont that loads", whole.c_str(), Kind::NoOutput, "the sound server (PulseAudio or PipeWire)", ""},
+        {"replaced, from the setting", "", Kind::SoundFont,
+            "no usable General MIDI soundfont: cannot load " + replaced, "; chosen by the setting soundfont in " + settings},
+        {"replaced, from the command line", replaced.c_str(), Kind::SoundFont,
+            "no usable General MIDI soundfont: cannot load " + replaced, ")"},
+        {"a soundfont that loads", whole.c_str(), Kind::NoOutput,
+            "PipeWire did not answer: ", ""},
     };
     for (const auto &c : cases) {
+        std::ofstream(replaced, std::ios::binary) << soundFontFile();
         app::Options options;
         options.soundFont = c.soundFont;
         std::ostringstream out, err;
         ASSERT_EQ(app::chooseSound(options, app::readSettings(settings, err), out, err), std::nullopt)
             << c.name << ": " << err.str();
+        std::ofstream(replaced, std::ios::binary) << broken;
         HMIDIOUT handle = 0;
         EXPECT_NE(midiOutOpen(&handle, MIDI_MAPPER), MMSYSERR_NOERROR) << c.name;
         ASSERT_TRUE(app::soundFailure()) << c.name;
@@ -261,6 +223,7 @@ TEST_F(SoundFontChoice, AnOutputThatDoesNotOpenNamesItsCause)
     }
     midi::setDefaultOutput({});
     ::unsetenv("PULSE_SERVER");
+    ::unsetenv("PIPEWIRE_REMOTE");
     ::unsetenv("ALSA_CONFIG_PATH");
 }
 

@@ -110,10 +110,10 @@ std::vector<float> slice(const std::vector<float> &x, double fromSeconds, double
 
 std::unique_ptr<SynthEngine> openDefaultEngine(int rate = Rate)
 {
-    std::string whyNot;
-    auto engine = SynthEngine::open(midi::defaultSoundFontCandidates(), rate, whyNot);
+    midi::SynthFailure failure;
+    auto engine = SynthEngine::open(midi::defaultSoundFontCandidates(), rate, failure);
     // The project's setup installs fluid-soundfont-gm; without it this must fail, not skip.
-    EXPECT_TRUE(engine) << whyNot;
+    EXPECT_TRUE(engine) << "no soundfont loads";
     return engine;
 }
 
@@ -251,132 +251,27 @@ TEST(SynthNotes, TheDrumChannelPlaysTheDrumKit)
     EXPECT_GT(peak(renderStereo(*engine, 0.3)), 0.1f);
 }
 
-// ---- Only the presets played ----
+// ---- Programs other than the piano ----
 
-struct Played {
-    const char *what;
-    int channel;
-    int program; // a program change first, unless negative
-    int note;
-    bool wholeFile; // whether the engine needs the whole file for it
-};
-
-void PrintTo(const Played &played, std::ostream *out) { *out << played.what; }
-
-class PresetView : public ::testing::TestWithParam<Played> { };
-
-// An engine that takes in only the piano and the drum kit sounds as one that took in every
-// preset, sample for sample, and loads the whole file when a channel selects another program.
-TEST_P(PresetView, SoundsAsTheWholeFile)
-{
-    const Played played = GetParam();
-    std::string whyNot;
-    auto view = SynthEngine::open(midi::defaultSoundFontCandidates(), Rate, whyNot);
-    auto whole = SynthEngine::open(midi::defaultSoundFontCandidates(), Rate, whyNot, SynthEngine::Presets::Every);
-    ASSERT_TRUE(view && whole) << whyNot;
-    ASSERT_EQ(view->presetCount(), 2);
-    ASSERT_GT(whole->presetCount(), 100);
-    for (SynthEngine *engine : {view.get(), whole.get()}) {
-        if (played.program >= 0)
-            engine->shortMessage((0xC0u + unsigned(played.channel - 1)) | unsigned(played.program) << 8);
-        engine->shortMessage(noteOn(played.note, played.channel));
-    }
-    const auto sound = renderStereo(*view, 1.0);
-    EXPECT_GT(peak(sound), 0.05f);
-    EXPECT_TRUE(sound == renderStereo(*whole, 1.0));
-    EXPECT_EQ(view->presetCount() > 2, played.wholeFile) << view->presetCount() << " presets";
-}
-
-INSTANTIATE_TEST_SUITE_P(FluidR3, PresetView,
-    ::testing::Values(Played{"piano", 1, -1, 48, false}, Played{"pianoSelected", 1, 0, 26, false},
-        Played{"snare", 10, -1, 38, false}, Played{"drumKitSelected", 10, 0, 36, false},
-        Played{"violin", 1, 40, 60, true}, Played{"violinOnChannel3", 3, 40, 67, true},
-        Played{"roomKit", 10, 8, 38, true}),
-    [](const auto &row) { return std::string(row.param.what); });
-
-std::string little(std::uint32_t value, int bytes)
-{
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-std::string chunk(const char *id, const std::string &data) { return id + little(std::uint32_t(data.size()), 4) + data; }
-
-std::string name20(const char *name) { return (name + std::string(20, '\0')).substr(0, 20); }
-
-// A whole SF2 file of one looped sine sample (A4), one instrument playing it, and one preset
-// for each (bank, program) given, each playing instrument `instrument` (0 is the only one).
-std::string sineSoundFont(const std::vector<std::pair<int, int>> &presets, unsigned instrument = 0)
-{
-    std::string samples;
-    for (int i = 0; i < 2000; ++i)
-        samples += little(std::uint32_t(std::int16_t(16000 * std::sin(2 * M_PI * i / 100.25))), 2);
-    samples += std::string(2 * 46, '\0'); // the zeros that follow every sample
-    std::string phdr, pbag, pgen;
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        phdr += name20("Sine") + little(unsigned(presets[i].second), 2) + little(unsigned(presets[i].first), 2) +
-            little(unsigned(i), 2) + std::string(12, '\0');
-        pbag += little(unsigned(i), 2) + little(0, 2);
-        pgen += little(41, 2) + little(instrument, 2);
-    }
-    phdr += name20("EOP") + little(0, 4) + little(unsigned(presets.size()), 2) + std::string(12, '\0');
-    pbag += little(unsigned(presets.size()), 2) + little(0, 2);
-    pgen += little(0, 4);
-    const std::string tables = chunk("phdr", phdr) + chunk("pbag", pbag) + chunk("pmod", std::string(10, '\0')) +
-        chunk("pgen", pgen) + chunk("inst", name20("Sine") + little(0, 2) + name20("EOI") + little(1, 2)) +
-        chunk("ibag", little(0, 4) + little(2, 2) + little(0, 2)) + chunk("imod", std::string(10, '\0')) +
-        chunk("igen", little(54, 2) + little(1, 2) + little(53, 2) + little(0, 2) + little(0, 4)) +
-        chunk("shdr",
-            name20("Sine") + little(0, 4) + little(2000, 4) + little(100, 4) + little(1900, 4) + little(44100, 4) +
-                char(69) + char(0) + little(0, 2) + little(1, 2) + name20("EOS") + std::string(26, '\0'));
-    const std::string info = chunk("ifil", little(2, 2) + little(1, 2)) + chunk("isng", std::string("EMU8000\0", 8)) +
-        chunk("INAM", std::string("Sine\0\0", 6));
-    return chunk("RIFF",
-        "sfbk" + chunk("LIST", "INFO" + info) + chunk("LIST", "sdta" + chunk("smpl", samples)) +
-            chunk("LIST", "pdta" + tables));
-}
-
-// A view of a file without the presets it is made of, or of damaged preset tables, is never
-// built: such a file loads whole, or fails for the reason it failed for before, as when every
-// preset is taken in.
-TEST(PresetView, FilesWithoutThePresetsPlayedLoadAsBefore)
+// The whole soundfont is loaded (only the samples wait until a program is played): a program
+// change on any channel plays that program, not the piano.
+TEST(SynthNotes, AProgramChangePlaysThatProgram)
 {
     struct Case {
         const char *what;
-        std::string file;
-        int program; // played on channel 1 after a program change
-        int viewPresets; // the view engine's presets; 0 when it does not open
+        int channel, program, note;
     };
-    const Case cases[] = {
-        {"piano alone", sineSoundFont({{0, 0}}), 0, 1},
-        {"piano and drums", sineSoundFont({{0, 0}, {128, 0}, {0, 5}}), 0, 2},
-        {"neither", sineSoundFont({{0, 1}, {0, 2}}), 1, 2},
-        {"piano of an instrument past the last", sineSoundFont({{0, 0}}, 1), 0, 0},
-    };
-    const auto path = std::filesystem::temp_directory_path() / ("tavix-presets-" + std::to_string(getpid()) + ".sf2");
+    const Case cases[] = {{"violin", 1, 40, 60}, {"violin on channel 3", 3, 40, 67}, {"brush kit", 10, 40, 38}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        std::ofstream(path, std::ios::binary) << c.file;
-        std::string viewWhyNot, wholeWhyNot;
-        testing::internal::CaptureStderr();
-        auto view = SynthEngine::open({path.string()}, Rate, viewWhyNot);
-        auto whole = SynthEngine::open({path.string()}, Rate, wholeWhyNot, SynthEngine::Presets::Every);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(viewWhyNot, wholeWhyNot);
-        ASSERT_EQ(bool(view), c.viewPresets > 0) << viewWhyNot;
-        ASSERT_EQ(bool(whole), bool(view));
-        if (!view) continue;
-        EXPECT_EQ(view->presetCount(), c.viewPresets);
-        for (SynthEngine *engine : {view.get(), whole.get()}) {
-            engine->shortMessage(0xC0u | unsigned(c.program) << 8);
-            engine->shortMessage(noteOn(69));
-        }
-        const auto sound = renderStereo(*view, 0.3);
+        auto plain = openDefaultEngine(), changed = openDefaultEngine();
+        ASSERT_TRUE(plain && changed);
+        changed->shortMessage((0xC0u + unsigned(c.channel - 1)) | unsigned(c.program) << 8);
+        for (SynthEngine *engine : {plain.get(), changed.get()}) engine->shortMessage(noteOn(c.note, c.channel));
+        const auto sound = renderStereo(*changed, 0.5);
         EXPECT_GT(peak(sound), 0.05f);
-        EXPECT_TRUE(sound == renderStereo(*whole, 0.3));
+        EXPECT_FALSE(sound == renderStereo(*plain, 0.5)) << "the program change changed nothing";
     }
-    std::filesystem::remove(path);
 }
 
 // ---- Finding the soundfont ----
@@ -421,33 +316,38 @@ TEST_F(SoundFontSearch, OpensTheFirstLoadableCandidateAndSaysWhyWhenNoneIs)
     const std::string folder = path("folder.sf2");
     const std::string broken = path("broken.sf2");
     const std::string truncated = path("truncated.sf2");
+    using Kind = midi::SoundFontFault::Kind;
     struct Case {
         std::vector<std::string> candidates;
-        std::string opened; // empty: the open fails with `reason`
-        std::string reason;
+        std::string opened; // empty: the open fails for `kind`, naming `named`
+        Kind kind;
+        std::string named;
     };
     const Case cases[] = {
-        {{missing}, "", "no General MIDI soundfont found (looked in " + missing + ")"},
-        {{missing, notes, folder}, "",
-            "no General MIDI soundfont found (looked in " + missing + ", " + notes + ", " + folder + ")"},
-        {{}, "", "no General MIDI soundfont found (looked in )"},
-        {{broken}, "", "no usable General MIDI soundfont: cannot load " + broken},
-        {{truncated}, "", "no usable General MIDI soundfont: cannot load " + truncated},
-        {{missing, notes, broken, m_real}, m_real, ""},
-        {{m_real, missing}, m_real, ""},
+        {{missing}, "", Kind::NoneFound, ""},
+        {{missing, notes, folder}, "", Kind::NoneFound, ""},
+        {{}, "", Kind::NoneFound, ""},
+        {{broken}, "", Kind::Refused, broken},
+        {{truncated, broken}, "", Kind::Refused, truncated}, // the first refused is the reason
+        {{missing, notes, broken, m_real}, m_real, {}, ""},
+        {{m_real, missing}, m_real, {}, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.candidates));
-        std::string whyNot;
+        midi::SynthFailure failure;
         testing::internal::CaptureStderr();
-        const auto engine = SynthEngine::open(c.candidates, Rate, whyNot);
+        const auto engine = SynthEngine::open(c.candidates, Rate, failure);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         if (c.opened.empty()) {
             EXPECT_FALSE(engine);
-            EXPECT_EQ(whyNot.substr(0, c.reason.size()), c.reason) << whyNot;
-            EXPECT_EQ(whyNot.find('\n'), std::string::npos);
+            ASSERT_TRUE(failure.soundFont);
+            EXPECT_EQ(failure.soundFont->kind, c.kind);
+            EXPECT_EQ(failure.soundFont->path, c.named);
+            if (c.kind == Kind::NoneFound) {
+                EXPECT_EQ(failure.soundFont->lookedIn, c.candidates);
+            }
         } else {
-            ASSERT_TRUE(engine) << whyNot;
+            ASSERT_TRUE(engine);
             EXPECT_EQ(engine->soundFont(), c.opened);
         }
     }
@@ -467,6 +367,7 @@ protected:
         return chosen;
     }
     ScopedEnv m_server{"PULSE_SERVER", "unix:/nonexistent/tavix-no-sound-server"};
+    ScopedEnv m_pipeWire{"PIPEWIRE_REMOTE", "/nonexistent/tavix-no-pipewire"};
 };
 
 TEST_F(NoServer, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
@@ -474,18 +375,20 @@ TEST_F(NoServer, DeviceOpenFailsOnAMissingSoundfontWithItsReason)
     // A working device: only the soundfont can make this fail.
     auto chosen = options("null");
     chosen.soundFonts = {"/nonexistent/missing.sf2"};
-    std::string whyNot;
-    EXPECT_FALSE(midi::Synthesizer::open(chosen, whyNot));
-    EXPECT_EQ(whyNot, "no General MIDI soundfont found (looked in /nonexistent/missing.sf2)");
+    midi::SynthFailure failure;
+    EXPECT_FALSE(midi::Synthesizer::open(chosen, failure));
+    ASSERT_TRUE(failure.soundFont);
+    EXPECT_EQ(failure.soundFont->kind, midi::SoundFontFault::Kind::NoneFound);
+    EXPECT_EQ(failure.soundFont->lookedIn, chosen.soundFonts);
 }
 
 TEST_F(NoServer, TheCardPlaysFromTheFirstNoteOnAndStopsAfterTheIdleTime)
 {
     // What the card gets is written to a file (ALSA's file plugin), to be heard afterwards.
     const auto file = std::filesystem::temp_directory_path() / ("tavix-alsa-" + std::to_string(getpid()) + ".raw");
-    std::string whyNot;
-    auto device = midi::Synthesizer::open(options("file:'" + file.string() + "',raw", 100ms), whyNot);
-    ASSERT_TRUE(device) << whyNot;
+    midi::SynthFailure failure;
+    auto device = midi::Synthesizer::open(options("file:'" + file.string() + "',raw", 100ms), failure);
+    ASSERT_TRUE(device);
     EXPECT_STREQ(device->outputName(), "ALSA");
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(device->isPlaying()) << "playing before any note";
@@ -514,31 +417,95 @@ TEST_F(NoServer, TheCardPlaysFromTheFirstNoteOnAndStopsAfterTheIdleTime)
     EXPECT_GT(peak(samples), 0.25f) << "the card got no note (" << samples.size() << " samples)";
 }
 
-TEST_F(NoServer, OpenFailsQuietlyWithAReasonNamingEveryOutputTried)
+TEST_F(NoServer, OpenFailsQuietlyNamingEveryOutputTriedInOrder)
 {
+    using Output = midi::OutputFault::Output;
     struct Case {
         bool soundServer;
-        std::string reasonStart;
+        std::vector<Output> tried;
     };
     // ALSA on a PCM that does not exist (libasound reports it on stderr unless its handler is
     // replaced), after the server, or alone.
-    const Case cases[] = {
-        {true, "the sound server (PulseAudio or PipeWire) did not answer: "},
-        {false, "the sound card (ALSA) did not open: "},
-    };
+    const Case cases[] = {{true, {Output::PipeWire, Output::SoundServer, Output::Card}}, {false, {Output::Card}}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.reasonStart);
+        SCOPED_TRACE(c.soundServer);
         auto chosen = options("tavix_no_such_pcm");
         chosen.soundServer = c.soundServer;
-        std::string whyNot;
+        midi::SynthFailure failure;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(midi::Synthesizer::open(chosen, whyNot));
+        EXPECT_FALSE(midi::Synthesizer::open(chosen, failure));
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_EQ(whyNot.rfind(c.reasonStart, 0), 0u) << whyNot;
-        const std::string card = "the sound card (ALSA) did not open: cannot open the ALSA device tavix_no_such_pcm: ";
-        ASSERT_NE(whyNot.find(card), std::string::npos) << whyNot;
-        EXPECT_GT(whyNot.size(), whyNot.find(card) + card.size()) << whyNot;
-        EXPECT_EQ(whyNot.find('\n'), std::string::npos);
+        EXPECT_FALSE(failure.soundFont);
+        std::vector<Output> tried;
+        for (const auto &fault : failure.outputs) {
+            tried.push_back(fault.output);
+            EXPECT_EQ(fault.kind, midi::OutputFault::Kind::Refused);
+            EXPECT_FALSE(fault.detail.empty()) << "the library's own words are kept";
+        }
+        EXPECT_EQ(tried, c.tried);
+        EXPECT_EQ(failure.outputs.back().device, "tavix_no_such_pcm");
+    }
+}
+
+// ---- Which output plays ----
+
+// An output that opens at once and plays nothing, named for the server it stands in for.
+class StandInOutput final : public midi::SoundOutput {
+public:
+    explicit StandInOutput(const char *name) : SoundOutput({}), m_name(name) { m_rate = 48000; }
+    void start(midi::NoteMixer &) override { }
+    const char *name() const override { return m_name; }
+
+private:
+    std::int64_t playingFrame() override { return 0; }
+    void write(std::int64_t, const float *, int) override { }
+    void setCorked(bool) override { }
+    void reconnect() override { }
+    const char *m_name;
+};
+
+// PipeWire's own stream where a PipeWire daemon answers, the sound server's stream next, the card
+// last; every output that did not open is named, in the order tried.
+TEST(OutputChoice, TheFirstOutputThatAnswersPlays)
+{
+    using Output = midi::OutputFault::Output;
+    struct Case {
+        const char *what;
+        bool soundServer;
+        bool pipeWire, pulse, card; // which answer
+        const char *plays; // nullptr: none
+        std::vector<Output> failed; // when none plays
+    };
+    const Case cases[] = {
+        {"PipeWire with its PulseAudio service", true, true, true, true, "PipeWire", {}},
+        {"PulseAudio", true, false, true, true, "PulseAudio", {}},
+        {"a card alone", true, false, false, true, "ALSA", {}},
+        {"the card asked for", false, true, true, true, "ALSA", {}},
+        {"nothing", true, false, false, false, nullptr, {Output::PipeWire, Output::SoundServer, Output::Card}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        midi::Synthesizer::Options options;
+        const auto standIn = [](bool answers, Output output, const char *name) {
+            return [=](const midi::SoundOutput::Options &, midi::OutputFault &fault) -> std::unique_ptr<midi::SoundOutput> {
+                if (answers) return std::make_unique<StandInOutput>(name);
+                fault = {output, midi::OutputFault::Kind::Refused, {}, "Connection refused"};
+                return nullptr;
+            };
+        };
+        options.pipeWire = standIn(c.pipeWire, Output::PipeWire, "PipeWire");
+        options.soundServerStream = standIn(c.pulse, Output::SoundServer, "PulseAudio");
+        options.card = standIn(c.card, Output::Card, "ALSA");
+        options.soundServer = c.soundServer;
+        midi::SynthFailure failure;
+        const auto synthesizer = midi::Synthesizer::open(options, failure);
+        ASSERT_EQ(bool(synthesizer), c.plays != nullptr);
+        if (synthesizer) {
+            EXPECT_STREQ(synthesizer->outputName(), c.plays);
+        }
+        std::vector<Output> failed;
+        for (const auto &fault : failure.outputs) failed.push_back(fault.output);
+        EXPECT_EQ(failed, synthesizer ? std::vector<Output>{} : c.failed) << "kept only when nothing opened";
     }
 }
 

@@ -179,8 +179,9 @@ TEST(PlayNote, WaitsItsFullTimeWhenTheOutputIsClosed)
 TEST(OpenMidi, EndsTheProgramWithAReasonWhenNoOutputOpens)
 {
     Probe p;
-    midi::setDefaultOutput([](std::string &why) -> std::unique_ptr<midi::Device> {
-        why = "no audio device";
+    midi::setDefaultOutput([](midi::DeviceFailure &why) -> std::unique_ptr<midi::Device> {
+        why.kind = midi::DeviceFailure::Kind::Other;
+        why.detail = "no audio device";
         return nullptr;
     });
     testing::internal::CaptureStderr();

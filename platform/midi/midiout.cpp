@@ -15,7 +15,8 @@ namespace {
 midi::DeviceOpener defaultOutput;
 std::map<HMIDIOUT, std::unique_ptr<midi::Device>> openDevices;
 HMIDIOUT lastHandle = 0;
-std::string openError;
+std::optional<midi::DeviceFailure> openFailure;
+std::function<std::string(const midi::DeviceFailure &)> failureWording;
 
 int openTrace()
 {
@@ -39,16 +40,22 @@ void trace(std::uint32_t message)
 
 void midi::setDefaultOutput(DeviceOpener opener) { defaultOutput = std::move(opener); }
 
+void midi::setFailureWording(std::function<std::string(const DeviceFailure &)> wording)
+{
+    failureWording = std::move(wording);
+}
+
 int midiOutOpen(HMIDIOUT *handle, std::uint32_t deviceId)
 {
+    openFailure.reset();
     if (deviceId != MIDI_MAPPER || !defaultOutput) {
-        openError = "no MIDI output is configured";
+        openFailure.emplace();
         return MMSYSERR_NODRIVER;
     }
-    std::string whyNot;
-    auto device = defaultOutput(whyNot);
+    midi::DeviceFailure failure;
+    auto device = defaultOutput(failure);
     if (!device) {
-        openError = whyNot.empty() ? "the MIDI output did not open" : whyNot;
+        openFailure = std::move(failure);
         return MMSYSERR_ERROR;
     }
     *handle = ++lastHandle;
@@ -67,20 +74,25 @@ int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message)
 
 int midiOutClose(HMIDIOUT handle) { return openDevices.erase(handle) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE; }
 
-std::string midiOutOpenError() { return openError; }
+const std::optional<midi::DeviceFailure> &midiOutOpenFailure() { return openFailure; }
 
-int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, std::string &whyNot)
+std::string midiOutOpenError()
+{
+    if (!openFailure) return {};
+    if (failureWording) return failureWording(*openFailure);
+    const bool own = openFailure->kind == midi::DeviceFailure::Kind::Other && !openFailure->detail.empty();
+    return own ? openFailure->detail : "the MIDI output did not open";
+}
+
+int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, midi::DeviceFailure &failure)
 {
     const auto it = openDevices.find(handle);
     if (it == openDevices.end() || !opener) {
-        whyNot = "no MIDI output is open";
+        failure.kind = midi::DeviceFailure::Kind::NotOpen;
         return MMSYSERR_INVALHANDLE;
     }
-    auto device = opener(whyNot);
-    if (!device) {
-        if (whyNot.empty()) whyNot = "the MIDI output did not open";
-        return MMSYSERR_ERROR;
-    }
+    auto device = opener(failure);
+    if (!device) return MMSYSERR_ERROR;
     it->second = std::move(device);
     defaultOutput = opener;
     return MMSYSERR_NOERROR;

@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/midi/devicefailure.h"
+#include "platform/synth/device.h"
+#include "platform/synth/shortmessage.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -26,28 +31,26 @@ int midiOutOpen(HMIDIOUT *handle, std::uint32_t deviceId);
 int midiOutShortMsg(HMIDIOUT handle, std::uint32_t message);
 int midiOutClose(HMIDIOUT handle);
 
-// Why the last midiOutOpen failed, in a few words.
+// Why the last midiOutOpen failed; nothing after one that succeeded.
+const std::optional<midi::DeviceFailure> &midiOutOpenFailure();
+// The same in words, as the wording set with setFailureWording says it.
 std::string midiOutOpenError();
 
 namespace midi {
 
-// One open MIDI output. A short message packs the status byte in bits 0-7, data byte 1 in
-// bits 8-15 and data byte 2 in bits 16-23; it takes effect at once.
-class Device {
-public:
-    virtual ~Device() = default; // closes: silences every voice first, and never blocks for long
-    virtual void shortMessage(std::uint32_t message) = 0;
-};
-
-// Opens the output; on failure returns null and says why in `whyNot`.
-using DeviceOpener = std::function<std::unique_ptr<Device>(std::string &whyNot)>;
+// Opens the output; on failure returns null with why in `failure`.
+using DeviceOpener = std::function<std::unique_ptr<Device>(DeviceFailure &failure)>;
 
 // The device that midiOutOpen opens from now on.
 void setDefaultOutput(DeviceOpener opener);
+
+// How midiOutOpenError puts a failure into words (the program's own); until set, it gives a
+// stand-in's own reason (Kind::Other), or says only that the output did not open.
+void setFailureWording(std::function<std::string(const DeviceFailure &)> wording);
 
 } // namespace midi
 
 // The player chose another output while the board plays: opens it and, once it is open, sends
 // the open handle's messages to it instead (the old device closes, silencing its notes) and
-// makes it the default output. On failure nothing changes and `whyNot` says why.
-int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, std::string &whyNot);
+// makes it the default output. On failure nothing changes and `failure` says why.
+int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, midi::DeviceFailure &failure);

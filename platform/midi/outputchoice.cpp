@@ -2,49 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/outputchoice.h"
 
+#include "platform/midi/sequencer.h"
 #include "platform/synth/synthesizer.h"
 
 namespace midi {
 namespace {
 
-// The built-in synthesizer, as the output the messages go to.
-class SynthDevice final : public Device {
-public:
-    explicit SynthDevice(std::unique_ptr<Synthesizer> synthesizer) : m_synthesizer(std::move(synthesizer)) { }
-    void shortMessage(std::uint32_t message) override { m_synthesizer->shortMessage(message); }
-
-private:
-    std::unique_ptr<Synthesizer> m_synthesizer;
-};
-
-std::unique_ptr<Device> openSynthDeviceWith(const Synthesizer::Options &options, std::string &whyNot)
+std::unique_ptr<Device> openSynthDeviceWith(const Synthesizer::Options &options, DeviceFailure &failure)
 {
-    auto synthesizer = Synthesizer::open(options, whyNot);
-    return synthesizer ? std::make_unique<SynthDevice>(std::move(synthesizer)) : nullptr;
+    failure.kind = DeviceFailure::Kind::Synth;
+    return Synthesizer::open(options, failure.synth);
 }
 
 } // namespace
 
-std::unique_ptr<Device> openSynthDevice(std::string &whyNot) { return openSynthDeviceWith({}, whyNot); }
+std::unique_ptr<Device> openSynthDevice(DeviceFailure &failure) { return openSynthDeviceWith({}, failure); }
 
-DeviceOpener chooseOutput(const OutputChoice &choice, std::string &whyNot, const SequencerOpener &openSequencer)
+DeviceOpener chooseOutput(const OutputChoice &choice, DeviceFailure &failure)
+{
+    return chooseOutput(choice, failure, openAlsaSequencer);
+}
+
+DeviceOpener chooseOutput(const OutputChoice &choice, DeviceFailure &failure, const SequencerOpener &openSequencer)
 {
     if (!choice.midiPort.empty()) {
-        auto sequencer = openSequencer(whyNot);
+        failure.kind = DeviceFailure::Kind::Port;
+        auto sequencer = openSequencer(failure.port);
         if (!sequencer) return {};
         const auto ports = sequencer->ports();
-        const SequencerPort *port = findPort(ports, choice.midiPort, whyNot);
+        const SequencerPort *port = findPort(ports, choice.midiPort, failure.port);
         if (!port) return {};
         // By number from now on: the port checked is the port opened.
         return sequencerOutput(addressOf(*port), openSequencer);
     }
     if (!choice.soundFont.empty()) {
-        whyNot = soundFontProblem(choice.soundFont);
-        if (!whyNot.empty()) {
-            if (!choice.soundFontOrigin.empty()) whyNot += "; " + choice.soundFontOrigin;
+        if (auto fault = checkSoundFont(choice.soundFont)) {
+            failure.kind = DeviceFailure::Kind::Synth;
+            failure.synth.soundFont = std::move(fault);
             return {};
         }
-        return [soundFont = choice.soundFont](std::string &why) -> std::unique_ptr<Device> {
+        return [soundFont = choice.soundFont](DeviceFailure &why) -> std::unique_ptr<Device> {
             Synthesizer::Options options;
             options.soundFonts = {soundFont};
             return openSynthDeviceWith(options, why);
@@ -53,9 +50,27 @@ DeviceOpener chooseOutput(const OutputChoice &choice, std::string &whyNot, const
     return openSynthDevice;
 }
 
-bool listNotePorts(std::string &table, std::string &whyNot, const SequencerOpener &openSequencer)
+std::string defaultSoundFont()
 {
-    auto sequencer = openSequencer(whyNot);
+    for (const std::string &candidate : defaultSoundFontCandidates())
+        if (isSoundFontFile(candidate)) return candidate;
+    return {};
+}
+
+bool notePorts(std::vector<NotePort> &ports, PortFault &fault)
+{
+    auto sequencer = openAlsaSequencer(fault);
+    if (!sequencer) return false;
+    for (const SequencerPort &port : writablePorts(*sequencer))
+        ports.push_back({addressOf(port), port.clientName, port.portName});
+    return true;
+}
+
+bool listNotePorts(std::string &table, PortFault &fault) { return listNotePorts(table, fault, openAlsaSequencer); }
+
+bool listNotePorts(std::string &table, PortFault &fault, const SequencerOpener &openSequencer)
+{
+    auto sequencer = openSequencer(fault);
     if (!sequencer) return false;
     table = portTable(writablePorts(*sequencer));
     return true;

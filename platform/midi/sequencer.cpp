@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/midi/sequencer.h"
 
+#include "platform/synth/shortmessage.h"
 #include "platform/synth/soundoutput.h"
 
 #include <algorithm>
@@ -76,19 +77,13 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-std::string describe(const SequencerPort &port)
-{
-    return addressOf(port) + " (" + port.clientName + ": " + port.portName + ")";
-}
-
-const std::string ListHint = " (tavix --list-midi-ports lists the ports that take notes)";
-
 // The client that `name` names: its number, its whole name, or the start of one client's name.
-std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std::string &name, std::string &whyNot)
+std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std::string &name, PortFault &fault)
 {
+    fault.name = name;
     if (const auto id = number(name)) {
         if (std::any_of(ports.begin(), ports.end(), [&](const auto &p) { return p.client == *id; })) return id;
-        whyNot = "there is no ALSA sequencer client " + name + ListHint;
+        fault.kind = PortFault::Kind::NoClientNumbered;
         return std::nullopt;
     }
     for (const auto &port : ports)
@@ -99,14 +94,8 @@ std::optional<int> findClient(const std::vector<SequencerPort> &ports, const std
         if (!known && !name.empty() && port.clientName.starts_with(name)) starts.push_back(&port);
     }
     if (starts.size() == 1) return starts.front()->client;
-    if (starts.empty()) {
-        whyNot = "there is no ALSA sequencer client named '" + name + "'" + ListHint;
-    } else {
-        whyNot = "'" + name + "' could be any of the ALSA sequencer clients";
-        for (const auto *port : starts)
-            whyNot +=
-                (port == starts.front() ? " " : ", ") + std::to_string(port->client) + " (" + port->clientName + ")";
-    }
+    fault.kind = starts.empty() ? PortFault::Kind::NoClientNamed : PortFault::Kind::AmbiguousClient;
+    for (const auto *port : starts) fault.clients.emplace_back(port->client, port->clientName);
     return std::nullopt;
 }
 
@@ -117,20 +106,18 @@ constexpr int BankSelect = 0, Volume = 7, Pan = 10, BankSelectFine = 32, ResetAl
 
 std::uint32_t controller(int channel, int number, int value)
 {
-    return std::uint32_t(0xB0 | channel | number << 8 | value << 16);
+    return ShortMessage::controller(channel, number, value).value;
 }
 
 // The sequencer event for a channel message; type SND_SEQ_EVENT_NONE for anything else.
 snd_seq_event_t eventFor(std::uint32_t message)
 {
-    const int status = int(message & 0xFF);
-    const int data1 = int((message >> 8) & 0x7F);
-    const int data2 = int((message >> 16) & 0x7F);
-    const int channel = status & 0x0F;
+    const ShortMessage decoded{message};
+    const int data1 = decoded.data1(), data2 = decoded.data2(), channel = decoded.channel();
     snd_seq_event_t event;
     snd_seq_ev_clear(&event);
     event.type = SND_SEQ_EVENT_NONE;
-    switch (status & 0xF0) {
+    switch (decoded.kind()) {
     case 0x80: snd_seq_ev_set_noteoff(&event, channel, data1, data2); break;
     case 0x90: snd_seq_ev_set_noteon(&event, channel, data1, data2); break;
     case 0xA0: snd_seq_ev_set_keypress(&event, channel, data1, data2); break;
@@ -158,7 +145,7 @@ public:
     {
         // Note by note first: some receivers ignore All Notes Off (in omni mode, for one).
         for (std::size_t i = 0; i < m_sounding.size(); ++i)
-            if (m_sounding[i]) send(eventFor(std::uint32_t(0x80 | i / 128 | i % 128 << 8)));
+            if (m_sounding[i]) send(eventFor(ShortMessage::noteOff(int(i / 128), int(i % 128)).value));
         for (int channel = 0; channel < 16; ++channel)
             if (m_channelsUsed & (1u << channel)) send(eventFor(controller(channel, AllNotesOff, 0)));
     }
@@ -167,7 +154,7 @@ public:
     {
         snd_seq_event_t event = eventFor(message);
         if (event.type == SND_SEQ_EVENT_NONE) return;
-        const int channel = int(message & 0x0F);
+        const int channel = ShortMessage{message}.channel();
         m_channelsUsed |= std::uint16_t(1u << channel);
         const std::size_t key = std::size_t(channel) * 128 + event.data.note.note;
         if (event.type == SND_SEQ_EVENT_NOTEON || event.type == SND_SEQ_EVENT_NOTEOFF)
@@ -217,7 +204,7 @@ std::string addressOf(const SequencerPort &port)
     return std::to_string(port.client) + ":" + std::to_string(port.port);
 }
 
-std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot)
+std::unique_ptr<Sequencer> openAlsaSequencer(PortFault &fault)
 {
     muteAlsaErrors();
     snd_seq_t *handle = nullptr;
@@ -225,9 +212,9 @@ std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot)
     if (result < 0) {
         // The kernel's sequencer is /dev/snd/seq; without it (no sound drivers, or a container
         // without the device) libasound reports ENOENT, and ENODEV without the seq module.
-        whyNot = result == -ENOENT || result == -ENODEV
-            ? std::string("this machine has no ALSA sequencer (/dev/snd/seq: ") + snd_strerror(result) + ")"
-            : std::string("cannot open the ALSA sequencer: ") + snd_strerror(result);
+        fault.kind = result == -ENOENT || result == -ENODEV ? PortFault::Kind::NoSequencer
+                                                            : PortFault::Kind::SequencerRefused;
+        fault.detail = snd_strerror(result);
         return nullptr;
     }
     snd_seq_set_client_name(handle, "Tavix");
@@ -264,7 +251,7 @@ std::string portTable(const std::vector<SequencerPort> &ports)
     return table;
 }
 
-const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std::string &address, std::string &whyNot)
+const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std::string &address, PortFault &fault)
 {
     // The port number follows the last colon; client names may hold colons themselves.
     std::string clientName = address;
@@ -273,7 +260,7 @@ const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std
         portNumber = number(std::string_view(address).substr(colon + 1));
         if (portNumber) clientName = address.substr(0, colon);
     }
-    const auto client = findClient(ports, clientName, whyNot);
+    const auto client = findClient(ports, clientName, fault);
     if (!client) return nullptr;
     const SequencerPort *found = nullptr;
     for (const auto &port : ports) {
@@ -283,36 +270,35 @@ const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std
             break;
         }
     }
-    const std::string where = std::to_string(*client) + (portNumber ? ":" + std::to_string(*portNumber) : "");
+    fault.address = std::to_string(*client) + (portNumber ? ":" + std::to_string(*portNumber) : "");
     if (!found) {
-        whyNot = portNumber ? "there is no ALSA sequencer port " + where + ListHint
-                            : "the ALSA sequencer client " + where + " has no port that takes notes" + ListHint;
+        fault.kind = portNumber ? PortFault::Kind::NoPort : PortFault::Kind::NoNotePort;
         return nullptr;
     }
     if (!acceptsNotes(*found)) {
-        whyNot = "the ALSA sequencer port " + describe(*found) + " takes no notes" + ListHint;
+        fault = {PortFault::Kind::TakesNoNotes, address, addressOf(*found), found->clientName, found->portName, {}, {}};
         return nullptr;
     }
     return found;
 }
 
 std::unique_ptr<Device> openSequencerDevice(
-    const std::string &address, const SequencerOpener &openSequencer, std::string &whyNot)
+    const std::string &address, const SequencerOpener &openSequencer, PortFault &fault)
 {
-    auto sequencer = openSequencer(whyNot);
+    auto sequencer = openSequencer(fault);
     if (!sequencer) return nullptr;
     const auto ports = sequencer->ports();
-    const SequencerPort *target = findPort(ports, address, whyNot);
+    const SequencerPort *target = findPort(ports, address, fault);
     if (!target) return nullptr;
     const int ourPort = sequencer->createPort("Tavix", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
         SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
     if (ourPort < 0) {
-        whyNot = std::string("cannot create an ALSA sequencer port: ") + snd_strerror(ourPort);
+        fault = {PortFault::Kind::CannotCreatePort, {}, {}, {}, {}, {}, snd_strerror(ourPort)};
         return nullptr;
     }
     if (const int result = sequencer->connectTo(ourPort, target->client, target->port); result < 0) {
-        whyNot = "cannot connect to the ALSA sequencer port " + addressOf(*target) + " (" + target->clientName +
-            "): " + snd_strerror(result);
+        fault = {PortFault::Kind::CannotConnect, address, addressOf(*target), target->clientName, target->portName, {},
+            snd_strerror(result)};
         return nullptr;
     }
     auto device = std::make_unique<SequencerDevice>(std::move(sequencer), ourPort);
@@ -323,7 +309,10 @@ std::unique_ptr<Device> openSequencerDevice(
 DeviceOpener sequencerOutput(std::string address, SequencerOpener openSequencer)
 {
     return [address = std::move(address), openSequencer = std::move(openSequencer)](
-               std::string &whyNot) { return openSequencerDevice(address, openSequencer, whyNot); };
+               DeviceFailure &failure) -> std::unique_ptr<Device> {
+        failure.kind = DeviceFailure::Kind::Port;
+        return openSequencerDevice(address, openSequencer, failure.port);
+    };
 }
 
 } // namespace midi

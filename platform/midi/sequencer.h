@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/midi/midiout.h"
+#include "platform/midi/outputchoice.h"
 
 #include <alsa/asoundlib.h>
 
@@ -42,12 +43,9 @@ public:
     virtual int send(const snd_seq_event_t &event) = 0;
 };
 
-// Opens a sequencer client; on failure returns null and says why in `whyNot`.
-using SequencerOpener = std::function<std::unique_ptr<Sequencer>(std::string &whyNot)>;
-
-// The system's ALSA sequencer (/dev/snd/seq), as an output-only client named "Tavix" that never
-// blocks. Prints nothing: libasound's own error reports are muted.
-std::unique_ptr<Sequencer> openAlsaSequencer(std::string &whyNot);
+// openAlsaSequencer (outputchoice.h): the system's ALSA sequencer (/dev/snd/seq), as an
+// output-only client named "Tavix" that never blocks. Prints nothing: libasound's own error
+// reports are muted.
 
 // The port's address, CLIENT:PORT by number.
 std::string addressOf(const SequencerPort &port);
@@ -66,8 +64,8 @@ std::string portTable(const std::vector<SequencerPort> &ports);
 // notes is told apart from one that does not exist): CLIENT:PORT or CLIENT, where CLIENT is the
 // client's number or name (or the start of exactly one client's name) and PORT the port's
 // number; CLIENT alone names its first port that takes notes. The port found takes notes; on
-// failure returns null and says why in one line.
-const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std::string &address, std::string &whyNot);
+// failure returns null with why in `fault`.
+const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std::string &address, PortFault &fault);
 
 // The MIDI output as an ALSA sequencer port connected to another client's port: a hardware
 // synthesizer's, or another program's. Every short message goes out at once as the matching
@@ -76,10 +74,10 @@ const SequencerPort *findPort(const std::vector<SequencerPort> &ports, const std
 // Opens a client, connects a port of it to the port named by `address` and resets the device
 // there, since a port that the game did not reset may be in any state another program left it
 // in: the state of a General MIDI device after reset, channel 1 playing Acoustic Grand Piano.
-// Closing ends every note it started. On failure returns null with a one-line reason; nothing
-// is printed.
+// Closing ends every note it started. On failure returns null with why in `fault`; nothing is
+// printed.
 std::unique_ptr<Device> openSequencerDevice(
-    const std::string &address, const SequencerOpener &openSequencer, std::string &whyNot);
+    const std::string &address, const SequencerOpener &openSequencer, PortFault &fault);
 
 // The default output for --midi-port: the port at `address`, opened when midiOutOpen asks.
 DeviceOpener sequencerOutput(std::string address, SequencerOpener openSequencer = openAlsaSequencer);

@@ -31,10 +31,10 @@ public:
         closeDevice();
     }
 
-    bool openDevice(std::string &whyNot)
+    bool openDevice(OutputFault &fault)
     {
         if (m_wakeFd < 0) {
-            whyNot = "cannot set up the ALSA output";
+            fault = {OutputFault::Output::Card, OutputFault::Kind::NoClient, m_options.alsaDevice, {}};
             return false;
         }
         muteAlsaErrors();
@@ -54,7 +54,7 @@ public:
         if (result >= 0) result = snd_pcm_sw_params_set_start_threshold(m_pcm, software, boundary);
         if (result >= 0) result = snd_pcm_sw_params(m_pcm, software);
         if (result < 0) {
-            whyNot = "cannot open the ALSA device " + m_options.alsaDevice + ": " + snd_strerror(result);
+            fault = {OutputFault::Output::Card, OutputFault::Kind::Refused, m_options.alsaDevice, snd_strerror(result)};
             closeDevice();
             return false;
         }
@@ -96,7 +96,6 @@ private:
             const auto now = Clock::now();
             if (const auto &messages = take(); !messages.empty()) m_player->play(messages, now);
             if (m_pcm && m_player->playing()) serve(now);
-            settle();
         }
     }
 
@@ -163,7 +162,7 @@ private:
 
     void reconnect() override
     {
-        std::string ignored; // the next note-on tries again
+        OutputFault ignored; // the next note-on tries again
         if (openDevice(ignored))
             m_player->streamReady(Clock::now());
         else
@@ -180,10 +179,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, std::string &whyNot)
+std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, OutputFault &fault)
 {
     auto output = std::make_unique<AlsaOutput>(options);
-    if (!output->openDevice(whyNot)) return nullptr;
+    if (!output->openDevice(fault)) return nullptr;
     return output;
 }
 

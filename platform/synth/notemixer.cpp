@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/synth/notemixer.h"
 
+#include "platform/synth/shortmessage.h"
+
 #include <algorithm>
 
 namespace midi {
@@ -35,10 +37,8 @@ NoteMixer::NoteMixer(NoteSource &source) : m_source(source) { }
 
 bool NoteMixer::play(std::uint32_t message, std::int64_t frame)
 {
-    const int status = int(message & 0xF0);
-    const int channel = int(message & 0x0F);
-    const int data1 = int((message >> 8) & 0x7F);
-    const int data2 = int((message >> 16) & 0x7F);
+    const ShortMessage decoded{message};
+    const int status = decoded.kind(), channel = decoded.channel(), data1 = decoded.data1(), data2 = decoded.data2();
     if (status == 0xC0) m_programs[std::size_t(channel)] = data1;
     const bool allSoundOff = status == 0xB0 && data1 == 120, allNotesOff = status == 0xB0 && data1 == 123;
     if (status != 0x80 && status != 0x90 && !allSoundOff && !allNotesOff) return false;

@@ -79,7 +79,6 @@ public:
     // The first frame from which everything is silent: `Never` while a note is held,
     // `Beginning` when there is no note at all.
     std::int64_t silentFrom() const;
-    std::size_t noteCount() const { return m_notes.size(); }
     // The frame of the latest event so far.
     std::int64_t lastEvent() const { return m_lastEvent; }
 

@@ -71,11 +71,11 @@ public:
     explicit PulseOutput(const Options &options) : SoundOutput(options) { }
     ~PulseOutput() override { shutDown(true); }
 
-    bool open(std::string &whyNot)
+    bool open(OutputFault &fault)
     {
         m_loop = pa_threaded_mainloop_new();
         if (m_wakeFd < 0 || !m_loop) {
-            whyNot = "cannot set up the PulseAudio client";
+            fault = {OutputFault::Output::SoundServer, OutputFault::Kind::NoClient, {}, {}};
             return false;
         }
         pa_threaded_mainloop_set_name(m_loop, "tavix-sound");
@@ -95,7 +95,8 @@ public:
         const bool ok = started && m_rate != 0;
         pa_threaded_mainloop_unlock(m_loop);
         if (!ok) {
-            whyNot = started ? m_failure : std::string("cannot start the client's thread");
+            fault = {OutputFault::Output::SoundServer, started ? OutputFault::Kind::Refused : OutputFault::Kind::NoClient,
+                {}, started ? m_failure : std::string()};
             shutDown(started);
             m_loop = nullptr;
         }
@@ -169,7 +170,6 @@ private:
         // Until the server plays the stream, every batch asks again (see m_timingFresh).
         if (m_stream && !m_timingFresh) updateTiming();
         m_player->play(messages, Clock::now());
-        settle();
     }
 
     void onWritable(std::size_t bytes)
@@ -180,7 +180,6 @@ private:
             updateTiming();
         }
         m_player->writable(std::int64_t(bytes) / FrameBytes, now);
-        settle();
     }
 
     void drop()
@@ -222,7 +221,6 @@ private:
         drop();
         if (m_rate == 0) m_failure = why;
         if (m_player) m_player->streamLost(Clock::now());
-        settle();
         pa_threaded_mainloop_signal(m_loop, 0);
     }
 
@@ -289,7 +287,6 @@ private:
             [](pa_stream *, void *self) {
                 auto &output = *static_cast<PulseOutput *>(self);
                 output.m_player->underflow(Clock::now());
-                output.settle();
             },
             this);
         // Playing starts (and starts again after the queue ran dry) as soon as anything is queued.
@@ -312,7 +309,6 @@ private:
             m_serverEnd = 0;
             m_lastPlaying = 0;
             m_player->streamReady(Clock::now());
-            settle();
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED: lose(pa_strerror(pa_context_errno(pa_stream_get_context(s)))); break;
@@ -340,10 +336,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, std::string &whyNot)
+std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, OutputFault &fault)
 {
     auto output = std::make_unique<PulseOutput>(options);
-    if (!output->open(whyNot)) return nullptr;
+    if (!output->open(fault)) return nullptr;
     return output;
 }
 

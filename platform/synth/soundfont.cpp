@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/synth/soundfont.h"
 
-#include <fluidsynth.h>
+#include <glib.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -32,132 +32,135 @@ std::string fluidSynthDefault()
     return result;
 }
 
-// fluid_is_soundfont reports every file it refuses on FluidSynth's error log, which prints to
-// stderr unless a handler is set; here a refusal is an answer, not an error. The handler that
-// was set (FluidSynth's own, or the synthesizer's) is set again afterwards.
-bool isSoundFontQuietly(const std::string &path)
+// FluidSynth logs through one process-wide handler per level. The game prints nothing but its
+// own reasons, so errors are kept (the last one, per thread) to go into such a reason, and
+// everything else is dropped.
+thread_local std::string lastFluidError;
+
+void keepError(int, const char *message, void *) { lastFluidError = message ? message : ""; }
+
+void dropMessage(int, const char *, void *) { }
+
+void dropGLibMessage(const gchar *, GLogLevelFlags, const gchar *, gpointer) { }
+
+std::uint32_t little32(const unsigned char *bytes)
 {
-    const fluid_log_function_t previous = fluid_set_log_function(
-        FLUID_ERR, [](int, const char *, void *) {}, nullptr);
-    const bool answer = fluid_is_soundfont(path.c_str());
-    fluid_set_log_function(FLUID_ERR, previous, nullptr);
-    return answer;
+    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+        std::uint32_t(bytes[3]) << 24;
 }
 
-std::uint32_t little(const unsigned char *bytes, int size)
+// The INFO list of a soundfont holds a dozen short entries at most (one comment of up to 64 KB,
+// the rest up to 256 bytes each). FluidSynth reads its entries into a list it walks from the
+// start for each one, so a file of hundreds of thousands of tiny entries takes it minutes: such a
+// file is refused before FluidSynth reads it.
+constexpr std::uint32_t LongestInfo = 128 * 1024;
+
+// What keeps FluidSynth from being asked to load the file at all: a file that is not there or
+// cannot be read, one that is no SF2 or SF3 file (FluidSynth hands any RIFF file but those to
+// libinstpatch to identify, which leaks doing so, so the header is looked at first), and one
+// whose INFO list is longer than any soundfont's.
+std::optional<SoundFontFault::Kind> fileFault(const std::string &path)
 {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
-}
-
-bool is(const char *id, const char *tag) { return std::memcmp(id, tag, 4) == 0; }
-
-// A RIFF chunk: its tag, and where its data lies. A LIST chunk's data starts after its type.
-struct Chunk {
-    std::array<char, 4> id{};
-    std::streamoff data = 0;
-    std::uint32_t size = 0;
-    std::streamoff next() const { return data + std::streamoff(size) + (size & 1); } // even offsets
-};
-
-// Reads a file's chunks in order, within the bounds of the chunk around them.
-class ChunkReader {
-public:
-    ChunkReader(std::ifstream &file, std::streamoff at, std::streamoff end) : m_file(file), m_at(at), m_end(end) { }
-
-    // The next chunk, whole within the bounds; nothing at the end or past it.
-    std::optional<Chunk> next()
-    {
-        unsigned char head[8];
-        if (m_at + 8 > m_end || !m_file.seekg(m_at) || !m_file.read(reinterpret_cast<char *>(head), 8))
-            return std::nullopt;
-        Chunk chunk;
-        std::memcpy(chunk.id.data(), head, 4);
-        chunk.size = little(head + 4, 4);
-        chunk.data = m_at + 8;
-        if (chunk.data + std::streamoff(chunk.size) > m_end) return std::nullopt;
-        m_at = chunk.next();
-        return chunk;
-    }
-
-    // The next chunk if it is a LIST of `type`, its data then starting after the type.
-    std::optional<Chunk> nextList(const char *type)
-    {
-        auto chunk = next();
-        char listType[4];
-        if (!chunk || !is(chunk->id.data(), "LIST") || chunk->size < 4 || !m_file.seekg(chunk->data) ||
-            !m_file.read(listType, 4) || !is(listType, type))
-            return std::nullopt;
-        chunk->data += 4;
-        chunk->size -= 4;
-        return chunk;
-    }
-
-private:
-    std::ifstream &m_file;
-    std::streamoff m_at, m_end;
-};
-
-// Whether the preset headers hold program 0 of bank 0. Each record is 38 bytes: name[20],
-// program, bank, bag index (16 bits each), then three 32-bit fields; the last record only
-// closes the list.
-bool hasPiano(std::ifstream &file, const PresetTables::Table &presets)
-{
-    constexpr std::uint32_t recordSize = 38;
-    for (std::uint32_t i = 0; i + 1 < presets.size / recordSize; ++i) {
-        unsigned char record[recordSize];
-        if (!file.seekg(presets.at + std::streamoff(i * recordSize)) ||
-            !file.read(reinterpret_cast<char *>(record), recordSize))
-            return false;
-        if (little(record + 20, 2) == 0 && little(record + 22, 2) == 0) return true;
-    }
-    return false;
-}
-
-// What is wrong with the layout of a file whose RIFF header is whole, in the words after
-// "damaged"; empty when FluidSynth's loader will find what it reads before any record. It reads
-// the three lists in their order: INFO (even-sized entries, a version), sdta (the samples) and
-// pdta (nine tables of whole records, in their order). A file it refuses goes on to FluidSynth's
-// other loaders, which report their own failures on stderr, so the layout is checked here.
-std::string layoutProblem(std::ifstream &file, std::streamoff end, PresetTables &found, unsigned &version)
-{
-    ChunkReader top(file, 12, end);
-    const auto info = top.nextList("INFO");
-    if (!info) return "it does not start with its INFO list";
-    ChunkReader entries(file, info->data, info->data + info->size);
-    std::optional<unsigned> major;
-    while (const auto entry = entries.next()) {
-        if (entry->size % 2) return "its INFO entry " + std::string(entry->id.data(), 4) + " has an odd size";
-        unsigned char bytes[2];
-        if (is(entry->id.data(), "ifil") && entry->size == 4 && file.seekg(entry->data) &&
-            file.read(reinterpret_cast<char *>(bytes), 2))
-            major = little(bytes, 2);
-    }
-    if (!major) return "it has no version";
-    version = *major;
-    const auto samples = top.nextList("sdta");
-    if (!samples) return "no sample list follows its INFO list";
-    const auto sampleData = ChunkReader(file, samples->data, samples->data + samples->size).next();
-    if (!sampleData || !is(sampleData->id.data(), "smpl")) return "it has no samples";
-    const auto presetList = top.nextList("pdta");
-    if (!presetList) return "no preset list follows its samples";
-    found.list = presetList->data - 12; // its LIST head and type
-    ChunkReader tables(file, presetList->data, presetList->data + presetList->size);
-    constexpr std::pair<const char *, std::uint32_t> layout[] = {{"phdr", 38}, {"pbag", 4}, {"pmod", 10}, {"pgen", 4},
-        {"inst", 22}, {"ibag", 4}, {"imod", 10}, {"igen", 4}, {"shdr", 46}};
-    for (std::size_t i = 0; i < found.tables.size(); ++i) {
-        // Whole records, the closing one at least.
-        const auto &[id, recordSize] = layout[i];
-        const auto table = tables.next();
-        if (!table || !is(table->id.data(), id) || table->size < recordSize || table->size % recordSize != 0)
-            return "its table " + std::string(id) + " is missing, out of order or cut";
-        found.tables[i] = {table->data, table->size};
-    }
-    return {};
+    using Kind = SoundFontFault::Kind;
+    // No file's name holds a NUL: the system would be asked for the part before it.
+    if (path.find('\0') != std::string::npos) return Kind::Missing;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return Kind::Folder;
+    if (!std::filesystem::exists(path, error)) return Kind::Missing;
+    std::ifstream file(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, error) || !file) return Kind::Unreadable;
+    // RIFF, its size, sfbk; then the first list's head, its size and type.
+    unsigned char head[24] = {};
+    file.read(reinterpret_cast<char *>(head), sizeof head);
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "sfbk", 4) != 0 ||
+        !fluid_is_soundfont(path.c_str()))
+        return Kind::NotSoundFont;
+    if (file && std::memcmp(head + 12, "LIST", 4) == 0 && std::memcmp(head + 20, "INFO", 4) == 0 &&
+        little32(head + 16) > LongestInfo)
+        return Kind::Crowded;
+    return std::nullopt;
 }
 
 } // namespace
+
+void quietFluidLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, keepError, nullptr);
+        for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, dropMessage, nullptr);
+    });
+}
+
+std::string takeFluidError() { return std::exchange(lastFluidError, {}); }
+
+int loadSoundFont(fluid_synth_t *synth, const std::string &path, SoundFontFault &fault)
+{
+    quietFluidLog();
+    fault = {SoundFontFault::Kind::Refused, path, {}, {}};
+    if (const auto kind = fileFault(path)) {
+        fault.kind = *kind;
+        return FLUID_FAILED;
+    }
+    // FluidSynth hands a file its own loader refuses to libinstpatch, which reports a damaged
+    // file through GLib's log as a CRITICAL line on stderr. While a soundfont loads, GLib's
+    // default log handler drops everything: the reason goes into the game's own one line.
+    lastFluidError.clear();
+    const GLogFunc previous = g_log_set_default_handler(dropGLibMessage, nullptr);
+    const int id = fluid_synth_sfload(synth, path.c_str(), 0);
+    g_log_set_default_handler(previous, nullptr);
+    if (id == FLUID_FAILED) {
+        fault.detail = takeFluidError();
+        return FLUID_FAILED;
+    }
+    // Channel 1 plays bank 0, program 0 after reset: without it FluidSynth would load the file
+    // and stay silent.
+    if (!fluid_sfont_get_preset(fluid_synth_get_sfont_by_id(synth, id), 0, 0)) {
+        fault.kind = SoundFontFault::Kind::NoPiano;
+        fluid_synth_sfunload(synth, id, 0);
+        return FLUID_FAILED;
+    }
+    return id;
+}
+
+namespace {
+
+std::optional<SoundFontFault> checkSoundFontOnce(const std::string &path)
+{
+    quietFluidLog();
+    const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
+        new_fluid_settings(), &delete_fluid_settings);
+    if (!settings) return SoundFontFault{SoundFontFault::Kind::Refused, path, takeFluidError(), {}};
+    // Nothing plays: the presets are read, no sample.
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings.get(), "synth.polyphony", 1);
+    fluid_settings_setint(settings.get(), "synth.reverb.active", 0);
+    fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
+    const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(
+        new_fluid_synth(settings.get()), &delete_fluid_synth);
+    if (!synth) return SoundFontFault{SoundFontFault::Kind::Refused, path, takeFluidError(), {}};
+    SoundFontFault fault;
+    const bool loaded = loadSoundFont(synth.get(), path, fault) != FLUID_FAILED;
+    return loaded ? std::nullopt : std::optional(fault);
+}
+
+} // namespace
+
+std::optional<SoundFontFault> checkSoundFont(const std::string &path)
+{
+    auto fault = checkSoundFontOnce(path);
+    // What the check held (a soundfont's presets, tens of megabytes for a large one) goes back to
+    // the system: the synthesizer that then plays loads them again, on another thread whose heap
+    // would not reuse these pages.
+    malloc_trim(0);
+    return fault;
+}
+
+bool isSoundFontFile(const std::string &path)
+{
+    const auto kind = fileFault(path);
+    return !kind || *kind == SoundFontFault::Kind::Crowded;
+}
 
 std::vector<std::string> defaultSoundFontCandidates()
 {
@@ -199,70 +202,5 @@ std::vector<std::string> defaultSoundFontCandidates()
     return unique;
 }
 
-SoundFontFile checkSoundFont(const std::string &path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return SoundFontFile::Missing;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return SoundFontFile::Missing;
-    // A RIFF chunk of type sfbk, looked for before FluidSynth is asked: it hands any other RIFF
-    // file to libinstpatch to identify, which leaks doing so, although only SF2 and SF3 files play.
-    unsigned char head[12];
-    if (!file.read(reinterpret_cast<char *>(head), sizeof head) || !is(reinterpret_cast<char *>(head), "RIFF") ||
-        !is(reinterpret_cast<char *>(head + 8), "sfbk") || !isSoundFontQuietly(path))
-        return SoundFontFile::NotSoundFont;
-    // The RIFF chunk's size counts everything after its 8-byte head.
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return SoundFontFile::Damaged;
-    return std::uint64_t(little(head + 4, 4)) + 8 == size ? SoundFontFile::Whole : SoundFontFile::Damaged;
-}
-
-std::optional<PresetTables> presetTables(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    PresetTables found;
-    unsigned version = 0;
-    if (!file || !layoutProblem(file, file.tellg(), found, version).empty() || (version != 2 && version != 3))
-        return std::nullopt;
-    return found;
-}
-
-std::string noSoundFontFound(const std::vector<std::string> &candidates)
-{
-    std::string looked;
-    for (const auto &path : candidates) {
-        const SoundFontFile file = checkSoundFont(path);
-        if (file == SoundFontFile::Whole || file == SoundFontFile::Damaged) return {};
-        looked += (looked.empty() ? "" : ", ") + path;
-    }
-    return "no General MIDI soundfont found (looked in " + looked + ")";
-}
-
-std::string soundFontProblem(const std::string &path)
-{
-    // No file's name holds a NUL: the system would be asked for the part before it.
-    if (path.find('\0') != std::string::npos) return "there is no soundfont file " + path;
-    std::error_code error;
-    switch (checkSoundFont(path)) {
-    case SoundFontFile::Missing: {
-        if (std::filesystem::is_directory(path, error)) return path + " is a folder, not a soundfont";
-        if (std::filesystem::exists(path, error)) return "cannot read the soundfont " + path;
-        return "there is no soundfont file " + path;
-    }
-    case SoundFontFile::NotSoundFont: return path + " is not a soundfont (no SF2 or SF3 header)";
-    case SoundFontFile::Damaged: return "the soundfont " + path + " is damaged (its size does not match its header)";
-    case SoundFontFile::Whole: break;
-    }
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    PresetTables found;
-    unsigned version = 0;
-    if (const auto problem = layoutProblem(file, file.tellg(), found, version); !problem.empty())
-        return "the soundfont " + path + " is damaged (" + problem + ")";
-    if (version != 2 && version != 3)
-        return path + " is a SoundFont " + std::to_string(version) + " file; only versions 2 and 3 play";
-    if (!hasPiano(file, found.tables[0]))
-        return path + " is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)";
-    return {};
-}
 
 } // namespace midi

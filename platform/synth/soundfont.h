@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "platform/synth/synthfailure.h"
+
+#include <fluidsynth.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,41 +19,28 @@ namespace midi {
 // a sandbox finds its own. No entry is repeated; entries need not exist.
 std::vector<std::string> defaultSoundFontCandidates();
 
-enum class SoundFontFile {
-    Missing, // no readable regular file
-    NotSoundFont, // no RIFF 'sfbk' header (SF2 or SF3)
-    Damaged, // a soundfont header whose size does not match the file: truncated or padded
-    Whole, // worth loading
-};
+// FluidSynth judges a soundfont: it is the one reader of the file. Before it is asked, only what
+// it cannot be asked about safely is looked at: that the file is there, that its header is an
+// SF2 or SF3 one, and that its INFO list is not longer than any soundfont's (FluidSynth's reading
+// of it grows with the square of its entries).
 
-// Looks at the file's header only. A damaged file is refused before FluidSynth sees it, since
-// its loaders report such files on stderr through GLib.
-SoundFontFile checkSoundFont(const std::string &path);
+// Loads the soundfont at `path` into `synth` if it can play the game: FluidSynth loads it and it
+// has a melodic preset at bank 0, program 0 (Acoustic Grand Piano in a General MIDI set), which
+// channel 1 plays after reset. Returns its id, or FLUID_FAILED with why in `fault`. Prints
+// nothing: FluidSynth's log and GLib's are kept quiet meanwhile.
+int loadSoundFont(fluid_synth_t *synth, const std::string &path, SoundFontFault &fault);
 
-// Where the preset data of an SF2 or SF3 file lies: its pdta LIST chunk, which follows the INFO
-// and sdta lists, and the nine tables in it, in their order (phdr, pbag, pmod, pgen, inst, ibag,
-// imod, igen, shdr), each of whole records.
-struct PresetTables {
-    struct Table {
-        std::int64_t at = 0; // the table's data, after its chunk head
-        std::uint32_t size = 0;
-    };
-    std::int64_t list = 0; // the LIST chunk's head
-    std::array<Table, 9> tables{};
-};
+// Whether the soundfont the player chose can play the game, by loading it (its presets, none of
+// its samples) into a synthesizer of its own; nothing when it can.
+std::optional<SoundFontFault> checkSoundFont(const std::string &path);
 
-// The preset tables of a whole SF2 or SF3 file (by checkSoundFont); nothing when its layout is
-// damaged in a way soundFontProblem reports.
-std::optional<PresetTables> presetTables(const std::string &path);
+// Whether the file looks like a soundfont at all, by its header (whole or damaged inside).
+bool isSoundFontFile(const std::string &path);
 
-// "no General MIDI soundfont found (looked in ...)" when no candidate is a soundfont file at all
-// (whole or damaged); empty otherwise.
-std::string noSoundFontFound(const std::vector<std::string> &candidates);
-
-// Why the soundfont the player chose cannot play the game, in one line; empty when it can.
-// It must be a whole SF2 or SF3 file with a melodic preset at bank 0, program 0 (Acoustic Grand
-// Piano in a General MIDI set), which channel 1 plays after reset: without one FluidSynth
-// would load the file and stay silent. Reads the file's chunk headers only, never its samples.
-std::string soundFontProblem(const std::string &path);
+// FluidSynth's log, quiet: errors are kept for takeFluidError, the rest dropped. Safe to call
+// more than once.
+void quietFluidLog();
+// FluidSynth's last error on this thread, cleared.
+std::string takeFluidError();
 
 } // namespace midi

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/synth/streamplayer.h"
+#include "platform/synth/synthfailure.h"
 
 #include <atomic>
 #include <chrono>
@@ -47,9 +48,9 @@ public:
     // Hands a MIDI short message to the output's thread, stamped with the time now; never waits
     // for that thread.
     void post(std::uint32_t message);
-    // Whether the stream plays now (false while idle or lost).
-    bool isPlaying() const { return m_playing; }
-    // "PulseAudio" or "ALSA".
+    // Whether the stream plays now (false while idle or lost), from any thread.
+    virtual bool isPlaying() const { return m_player && m_player->playingSeen(); }
+    // "PipeWire", "PulseAudio" or "ALSA".
     virtual const char *name() const = 0;
 
 protected:
@@ -64,8 +65,6 @@ protected:
     void wake();
     // On the output's thread: what was posted since the last call, in order.
     const std::vector<StreamPlayer::Message> &take();
-    // On the output's thread, after the player was called: what isPlaying() answers from now.
-    void settle() { m_playing = m_player && m_player->playing(); }
 
     const Options m_options;
     const int m_wakeFd; // negative when the eventfd could not be made
@@ -75,12 +74,13 @@ protected:
 private:
     std::mutex m_lock;
     std::vector<StreamPlayer::Message> m_posted, m_taken;
-    std::atomic<bool> m_playing{false};
 };
 
-// On failure these return null with a one-line reason; they print nothing.
-std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, std::string &whyNot);
-std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, std::string &whyNot);
+// On failure these return null with why in `fault`; they print nothing. PipeWire's own stream
+// opens only where a PipeWire daemon answers and has somewhere to play (an audio sink).
+std::unique_ptr<SoundOutput> openPipeWireOutput(const SoundOutput::Options &options, OutputFault &fault);
+std::unique_ptr<SoundOutput> openPulseOutput(const SoundOutput::Options &options, OutputFault &fault);
+std::unique_ptr<SoundOutput> openAlsaOutput(const SoundOutput::Options &options, OutputFault &fault);
 
 // libasound prints every failure to stderr ("ALSA lib ... cannot find card '0'"), which on a
 // machine without a sound card buries the one line of reason the caller prints. This replaces

@@ -67,7 +67,7 @@ void StreamPlayer::startPlaying(Clock::time_point now)
     m_lastSound = m_end;
     append(m_timing.queuedFrames);
     m_stream.setCorked(false);
-    m_state = State::Playing;
+    setState(State::Playing);
 }
 
 void StreamPlayer::streamReady(Clock::time_point now)
@@ -76,7 +76,7 @@ void StreamPlayer::streamReady(Clock::time_point now)
     m_base = m_everReady ? std::max(byClock(now), m_mixer.lastEvent()) : 0;
     m_everReady = true;
     m_end = m_base;
-    m_state = State::Idle;
+    setState(State::Idle);
     followClock(m_end, now);
     if (m_mixer.silentFrom() > m_base) startPlaying(now);
 }
@@ -85,7 +85,7 @@ void StreamPlayer::streamLost(Clock::time_point now)
 {
     // The clock goes on from the last frame known to play (or from the end, if idle).
     if (m_state == State::Idle) followClock(m_end, now);
-    m_state = State::Lost;
+    setState(State::Lost);
 }
 
 void StreamPlayer::writable(std::int64_t frames, Clock::time_point now)
@@ -99,7 +99,7 @@ void StreamPlayer::writable(std::int64_t frames, Clock::time_point now)
     if (silentFrom != NoteMixer::Beginning) m_lastSound = std::max(m_lastSound, std::min(silentFrom, m_end));
     if (m_lastSound <= playingFrame - m_timing.idleFrames) {
         // Let what is queued (silence) play out; the underflow then corks the stream.
-        m_state = State::Draining;
+        setState(State::Draining);
         return;
     }
     append(frames);
@@ -109,7 +109,7 @@ void StreamPlayer::underflow(Clock::time_point now)
 {
     if (m_state != State::Draining) return;
     m_stream.setCorked(true);
-    m_state = State::Idle;
+    setState(State::Idle);
     followClock(m_end, now);
 }
 
@@ -127,7 +127,7 @@ void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now
     switch (m_state) {
     case State::Draining:
         if (noteOn) {
-            m_state = State::Playing;
+            setState(State::Playing);
             m_lastSound = m_end;
             // Top the queue up again: it was left to run down.
             append(std::max<std::int64_t>(0, playingNow() + m_timing.queuedFrames - m_end));
@@ -140,7 +140,7 @@ void StreamPlayer::play(std::span<const Message> messages, Clock::time_point now
     case State::Lost:
         if (noteOn && now - m_lastAttempt >= m_timing.retryAfter) {
             m_lastAttempt = now;
-            m_state = State::Connecting;
+            setState(State::Connecting);
             m_stream.reconnect();
         }
         break;

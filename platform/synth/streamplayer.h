@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <span>
@@ -67,6 +68,8 @@ public:
     State state() const { return m_state; }
     // Playing or draining: the stream plays.
     bool playing() const { return m_state == State::Playing || m_state == State::Draining; }
+    // The same, read from any thread.
+    bool playingSeen() const { return m_playingSeen; }
     // The timeline frame the next append writes, and the stream's frame 0 on the timeline.
     std::int64_t end() const { return m_end; }
     std::int64_t base() const { return m_base; }
@@ -83,6 +86,11 @@ public:
     void silence(Clock::time_point now);
 
 private:
+    void setState(State state)
+    {
+        m_state = state;
+        m_playingSeen = playing();
+    }
     std::int64_t framesIn(Clock::duration time) const;
     std::int64_t byClock(Clock::time_point time) const { return m_clockFrame + framesIn(time - m_clockTime); }
     void followClock(std::int64_t frame, Clock::time_point now) { m_clockFrame = frame, m_clockTime = now; }
@@ -98,6 +106,7 @@ private:
     OutputStream &m_stream;
     Timing m_timing;
     State m_state = State::Connecting;
+    std::atomic<bool> m_playingSeen{false};
     bool m_everReady = false;
     std::int64_t m_base = 0;
     std::int64_t m_end = 0;

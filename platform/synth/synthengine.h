@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/synth/presetsubset.h"
+#include "platform/synth/synthfailure.h"
 
 #include <fluidsynth.h>
 
@@ -17,7 +17,6 @@ namespace midi {
 // device after reset: every channel plays program 0 (channel 10 the standard drum kit), so
 // channel 1 sounds Acoustic Grand Piano without any program change. Only the piano's samples
 // are loaded at first; another program's (the drum kit's too) when a channel first selects it.
-// Of the presets themselves only those two are taken in, until a channel selects another.
 // It renders on demand into the caller's buffer. Used from one thread at a time (the sound
 // output's, through SynthNotes); a message takes effect at the start of the next render call.
 class SynthEngine {
@@ -27,16 +26,12 @@ public:
     // stay below full scale.
     static constexpr double Gain = 0.9;
 
-    // Which presets FluidSynth takes in: only the piano and the drum kit at first (then the whole
-    // file once a channel selects a program they are not), or every one from the start.
-    enum class Presets { Played, Every };
-
-    // Loads the first candidate that is a whole soundfont FluidSynth can load, to render at
-    // `sampleRate`. On failure returns null and gives a one-line reason. Prints nothing:
-    // FluidSynth's own log is kept quiet. Both kinds of `presets` sound the same, sample for
-    // sample, and succeed or fail alike; Played takes 9 MB less with a whole General MIDI set.
-    static std::unique_ptr<SynthEngine> open(const std::vector<std::string> &soundFontCandidates, int sampleRate,
-        std::string &whyNot, Presets presets = Presets::Played);
+    // Loads the first candidate that can play the game (loadSoundFont), to render at
+    // `sampleRate`; a candidate that is no soundfont file at all is passed over. On failure
+    // returns null with why in `failure`: the first candidate refused, or that none was a
+    // soundfont file. Prints nothing: FluidSynth's own log is kept quiet.
+    static std::unique_ptr<SynthEngine> open(
+        const std::vector<std::string> &soundFontCandidates, int sampleRate, SynthFailure &failure);
     // A MIDI short message: status byte in bits 0-7, data bytes in bits 8-15 and 16-23. Channel
     // voice messages are played; system messages and stray data bytes are ignored.
     void shortMessage(std::uint32_t message);
@@ -48,16 +43,10 @@ public:
     int activeVoiceCount() const { return fluid_synth_get_active_voice_count(m_synth.get()); }
     const std::string &soundFont() const { return m_soundFont; }
     int sampleRate() const { return m_sampleRate; }
-    // How many presets FluidSynth holds, in every soundfont loaded.
-    int presetCount() const;
 
 private:
     SynthEngine() = default;
-    // Whether the preset the channel plays is the bank and program it selected.
-    bool playsItsProgram(int channel) const;
 
-    // What the synth's first soundfont was loaded from, if a view; it outlives the synth.
-    std::unique_ptr<const PresetSubset> m_view;
     // The synth refers to its settings, so it goes first.
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> m_settings{nullptr, delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> m_synth{nullptr, delete_fluid_synth};
@@ -65,7 +54,6 @@ private:
     int m_soundFontId = 0;
     int m_sampleRate = 0;
     bool m_drumsSelected = false;
-    bool m_wholeLoaded = false;
 };
 
 } // namespace midi

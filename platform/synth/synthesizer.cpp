@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/synth/synthesizer.h"
 
+#include <algorithm>
+
 namespace midi {
 
 Synthesizer::Synthesizer(std::unique_ptr<SoundOutput> output, std::unique_ptr<SynthEngine> engine)
@@ -10,27 +12,29 @@ Synthesizer::Synthesizer(std::unique_ptr<SoundOutput> output, std::unique_ptr<Sy
     m_output->start(m_mixer);
 }
 
-std::unique_ptr<Synthesizer> Synthesizer::open(const Options &options, std::string &whyNot)
+std::unique_ptr<Synthesizer> Synthesizer::open(const Options &options, SynthFailure &failure)
 {
-    whyNot = noSoundFontFound(options.soundFonts);
-    if (!whyNot.empty()) return nullptr;
-    std::string serverWhyNot, cardWhyNot;
-    std::unique_ptr<SoundOutput> output;
-    if (options.soundServer) output = openPulseOutput(options, serverWhyNot);
-    if (!output) output = openAlsaOutput(options, cardWhyNot);
-    // The synthesizer renders at the output's own rate, so that nothing resamples on the way.
-    // A soundfont that does not load is the reason given, with or without an output.
-    auto engine =
-        SynthEngine::open(options.soundFonts, output ? output->sampleRate() : SoundOutput::DefaultRate, whyNot);
-    if (!engine) return nullptr;
-    if (!output) {
-        // Every output tried, in the order tried, each with why it did not open.
-        whyNot = options.soundServer
-            ? "the sound server (PulseAudio or PipeWire) did not answer: " + serverWhyNot + "; "
-            : std::string();
-        whyNot += "the sound card (ALSA) did not open: " + cardWhyNot;
+    failure = {};
+    if (std::none_of(options.soundFonts.begin(), options.soundFonts.end(), isSoundFontFile)) {
+        failure.soundFont = SoundFontFault{SoundFontFault::Kind::NoneFound, {}, {}, options.soundFonts};
         return nullptr;
     }
+    std::unique_ptr<SoundOutput> output;
+    const auto tryOutput = [&](const Options::Opener &open) {
+        OutputFault fault;
+        if (!output && open) output = open(options, fault);
+        if (!output && open) failure.outputs.push_back(std::move(fault));
+    };
+    if (options.soundServer) {
+        tryOutput(options.pipeWire);
+        tryOutput(options.soundServerStream);
+    }
+    tryOutput(options.card);
+    // The synthesizer renders at the output's own rate, so that nothing resamples on the way.
+    auto engine =
+        SynthEngine::open(options.soundFonts, output ? output->sampleRate() : SoundOutput::DefaultRate, failure);
+    if (!engine || !output) return nullptr;
+    failure = {};
     return std::make_unique<Synthesizer>(std::move(output), std::move(engine));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/synth/synthnotes.h"
 
+#include "platform/synth/shortmessage.h"
 #include "platform/synth/synthengine.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 
 namespace midi {
 namespace {
-
-std::uint32_t message(int status, int channel, int data1, int data2 = 0)
-{
-    return std::uint32_t(status | channel) | std::uint32_t(data1) << 8 | std::uint32_t(data2) << 16;
-}
 
 // A release still sounding after this long (some instruments ring for a minute) is cut here.
 constexpr std::int64_t LongestReleaseSeconds = 20;
@@ -35,15 +31,14 @@ SynthNotes::SynthNotes(SynthEngine &engine, std::size_t releasesKept) : m_engine
 
 void SynthNotes::strike(const NoteKey &note)
 {
-    ++m_renders;
     m_engine.silence();
     // Voices cut off by silence() are freed only by the next block; until then they are still
     // found by a note-off of their key, which would release them again in the new note's
     // sound. One block rendered and thrown away starts every note from the same state.
     float flush[NoteSource::BlockFrames * 2];
     m_engine.render(flush, NoteSource::BlockFrames);
-    m_engine.shortMessage(message(0xC0, note.channel, note.program));
-    m_engine.shortMessage(message(0x90, note.channel, note.key, note.velocity));
+    m_engine.shortMessage(ShortMessage::programChange(note.channel, note.program).value);
+    m_engine.shortMessage(ShortMessage::noteOn(note.channel, note.key, note.velocity).value);
 }
 
 bool SynthNotes::renderBlocks(std::int64_t frames, std::vector<float> *out, bool untilInaudible)
@@ -91,7 +86,7 @@ std::shared_ptr<const NoteAudio> SynthNotes::released(const NoteKey &note, std::
     if (renderBlocks(heldFrames, nullptr)) {
         audio->whole = true;
     } else {
-        m_engine.shortMessage(message(0x80, note.channel, note.key));
+        m_engine.shortMessage(ShortMessage::noteOff(note.channel, note.key).value);
         audio->frames.reserve(std::size_t(2 * sampleRate()) * 2);
         renderBlocks(LongestReleaseSeconds * sampleRate(), &audio->frames, true);
         audio->frames.shrink_to_fit(); // a piano's audible release is shorter than reserved

@@ -30,9 +30,6 @@ public:
     std::shared_ptr<const NoteAudio> held(const NoteKey &note, std::int64_t frames) override;
     std::shared_ptr<const NoteAudio> released(const NoteKey &note, std::int64_t heldFrames) override;
 
-    // How many notes were rendered so far (the rest came from what was kept).
-    int renderCount() const { return m_renders; }
-
 private:
     void strike(const NoteKey &note);
     // Renders whole blocks until at least `frames` are done or every voice has ended (or, when
@@ -48,7 +45,6 @@ private:
     std::map<NoteKey, std::shared_ptr<const NoteAudio>> m_held;
     std::list<ReleaseKey> m_releaseOrder; // the most recently used first
     std::map<ReleaseKey, Kept> m_releases;
-    int m_renders = 0;
 };
 
 } // namespace midi

@@ -59,7 +59,7 @@ run() {
     CALLED=$(cat "$CALLS")
 }
 
-export INSTALLED="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libglib2.0-dev fonts-comic-neue fonts-inter qt6-wayland libwayland-dev plasma-wayland-protocols qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a"
+export INSTALLED="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libxcb1-dev libfluidsynth-dev libasound2-dev libpulse-dev libpipewire-0.3-dev libglib2.0-dev fonts-comic-neue fonts-inter qt6-wayland libwayland-dev plasma-wayland-protocols qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext po4a"
 # Missing for play: fluid-soundfont-gm and xdg-utils.
 
 run root play 0 0 0

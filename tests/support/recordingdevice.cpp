@@ -25,7 +25,7 @@ private:
 
 DeviceOpener recordingOutput(std::shared_ptr<Recording> into)
 {
-    return [into](std::string &) -> std::unique_ptr<Device> { return std::make_unique<RecordingDevice>(into); };
+    return [into](DeviceFailure &) -> std::unique_ptr<Device> { return std::make_unique<RecordingDevice>(into); };
 }
 
 } // namespace midi

@@ -8,9 +8,10 @@ namespace seqtest {
 
 midi::SequencerOpener standIn(std::shared_ptr<Kernel> kernel)
 {
-    return [kernel](std::string &whyNot) -> std::unique_ptr<midi::Sequencer> {
+    return [kernel](midi::PortFault &fault) -> std::unique_ptr<midi::Sequencer> {
         if (kernel->openError < 0) {
-            whyNot = "cannot open the ALSA sequencer: " + std::string(snd_strerror(kernel->openError));
+            fault.kind = midi::PortFault::Kind::SequencerRefused;
+            fault.detail = snd_strerror(kernel->openError);
             return nullptr;
         }
         return std::make_unique<StandIn>(kernel);

@@ -10,9 +10,10 @@
 
 namespace {
 
-std::unique_ptr<midi::Device> noOutput(std::string &whyNot)
+std::unique_ptr<midi::Device> noOutput(midi::DeviceFailure &failure)
 {
-    whyNot = "no audio device";
+    failure.kind = midi::DeviceFailure::Kind::Other;
+    failure.detail = "no audio device";
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's choice of sound at start-up: the command line, the settings file, and what is
 // said and done when the choice cannot be played.
-#include "app/soundoutput.h"
+#include "app/soundchoice.h"
 #include "platform/midi/midiout.h"
 #include "tests/support/sequencerstandin.h"
 
@@ -217,7 +217,7 @@ TEST_F(SoundChoice, TheOutputOpenedAheadIsTheOneTheBoardTakes)
 {
     auto kernel = machine();
     std::thread::id openedOn;
-    const midi::SequencerOpener noting = [&kernel, &openedOn](std::string &why) {
+    const midi::SequencerOpener noting = [&kernel, &openedOn](midi::PortFault &why) {
         openedOn = std::this_thread::get_id();
         return standIn(kernel)(why);
     };

@@ -17,13 +17,9 @@
 
 namespace app {
 
-// The file of the player's lasting choices: tavix/tavix.conf in $XDG_CONFIG_HOME, which is
-// ~/.config by default. The game reads it and never writes it.
-std::string settingsFile();
-
 // What the player chose: the command line first, then the key `midi-port` of the group [sound]
-// in `settings` (a port the menu chose), then its key `soundfont`. A relative path there is taken from the settings
-// file's folder; one that starts with "~/" from the home folder.
+// in `settings` (a port the menu chose), then its key `soundfont`. A relative path there is taken
+// from the settings file's folder; one that starts with "~/" from the home folder.
 midi::OutputChoice outputChoice(const Options &options, const Settings &settings);
 
 // Why the sound cannot play, for the person who started the program.
@@ -40,13 +36,18 @@ struct SoundFailure {
     std::string settingsFile;
 };
 
+// Why an output did not open, in one line for people, without "tavix: ": each failure the sound
+// layer reports is put into words here and nowhere else.
+std::string describe(const midi::DeviceFailure &failure);
+
 // Answers --list-midi-ports (the table on `out`, status 0), or checks the chosen output and makes
 // it the default one (nothing); the command line comes before `settings`. When the choice cannot
 // be played, or there is no sequencer to list, writes one line "tavix: ..." on `err` and gives
 // status 1. The output made the default one, when it fails to open later (in the board's Load),
 // leaves why in soundFailure() and in midiOutOpenError().
+std::optional<int> chooseSound(const Options &options, const Settings &settings, std::ostream &out, std::ostream &err);
 std::optional<int> chooseSound(const Options &options, const Settings &settings, std::ostream &out, std::ostream &err,
-    const midi::SequencerOpener &openSequencer = midi::openAlsaSequencer);
+    const midi::SequencerOpener &openSequencer);
 
 // The output chosen by chooseSound, opened on a thread of its own while the window gets ready:
 // loading the soundfont takes longer than anything else before the board's first paint. The
@@ -63,7 +64,7 @@ public:
 
     struct Opened {
         std::unique_ptr<midi::Device> device;
-        std::string whyNot;
+        midi::DeviceFailure failure;
     };
 
 private:
