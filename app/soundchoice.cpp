@@ -3,6 +3,7 @@
 #include "app/soundchoice.h"
 
 #include "app/echo.h"
+#include "app/translation.h"
 #include "platform/midi/midiout.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@ constexpr std::size_t lineLimit = 1000;
 
 std::optional<SoundFailure> g_failure;
 
-QString tr(const char *text) { return QCoreApplication::translate("SoundChoice", text); }
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
 QString soundFontWords(const midi::SoundFontFault &fault)
@@ -32,20 +32,26 @@ QString soundFontWords(const midi::SoundFontFault &fault)
     case Kind::NoneFound: {
         QStringList looked;
         for (const auto &candidate : fault.lookedIn) looked << q(candidate);
-        return tr("no General MIDI soundfont found (looked in %1)").arg(looked.join(QStringLiteral(", ")));
+        return translate("SoundChoice", "no General MIDI soundfont found (looked in %1)")
+            .arg(looked.join(QStringLiteral(", ")));
     }
-    case Kind::Missing: return tr("there is no soundfont file %1").arg(path);
-    case Kind::Folder: return tr("%1 is a folder, not a soundfont").arg(path);
-    case Kind::Unreadable: return tr("cannot read the soundfont %1").arg(path);
-    case Kind::NotSoundFont: return tr("%1 is not a soundfont (no SF2 or SF3 header)").arg(path);
+    case Kind::Missing: return translate("SoundChoice", "there is no soundfont file %1").arg(path);
+    case Kind::Folder: return translate("SoundChoice", "%1 is a folder, not a soundfont").arg(path);
+    case Kind::Unreadable: return translate("SoundChoice", "cannot read the soundfont %1").arg(path);
+    case Kind::NotSoundFont: return translate("SoundChoice", "%1 is not a soundfont (no SF2 or SF3 header)").arg(path);
     case Kind::Crowded:
-        return tr("the soundfont %1 is damaged (its INFO list is longer than any soundfont's)").arg(path);
+        return translate("SoundChoice", "the soundfont %1 is damaged (its INFO list is longer than any soundfont's)")
+            .arg(path);
     case Kind::Refused:
         return fault.detail.empty()
-            ? tr("no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)").arg(path)
-            : tr("no usable General MIDI soundfont: cannot load %1 (%2)").arg(path, q(fault.detail));
+            ? translate("SoundChoice", "no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)")
+                  .arg(path)
+            : translate("SoundChoice", "no usable General MIDI soundfont: cannot load %1 (%2)")
+                  .arg(path, q(fault.detail));
     case Kind::NoPiano:
-        return tr("%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)").arg(path);
+        return translate(
+            "SoundChoice", "%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)")
+            .arg(path);
     }
     return {};
 }
@@ -56,15 +62,19 @@ QString outputWords(const midi::OutputFault &fault)
     const bool noClient = fault.kind == midi::OutputFault::Kind::NoClient;
     switch (fault.output) {
     case Output::PipeWire:
-        return noClient ? tr("PipeWire did not answer: cannot set up the PipeWire client")
-                        : tr("PipeWire did not answer: %1").arg(q(fault.detail));
+        return noClient ? translate("SoundChoice", "PipeWire did not answer: cannot set up the PipeWire client")
+                        : translate("SoundChoice", "PipeWire did not answer: %1").arg(q(fault.detail));
     case Output::SoundServer:
-        return noClient ? tr("the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client")
-                        : tr("the sound server (PulseAudio or PipeWire) did not answer: %1").arg(q(fault.detail));
+        return noClient
+            ? translate("SoundChoice",
+                  "the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client")
+            : translate("SoundChoice", "the sound server (PulseAudio or PipeWire) did not answer: %1")
+                  .arg(q(fault.detail));
     case Output::Card:
-        return noClient ? tr("the sound card (ALSA) did not open: cannot set up the ALSA output")
-                        : tr("the sound card (ALSA) did not open: cannot open the ALSA device %1: %2")
-                              .arg(q(fault.device), q(fault.detail));
+        return noClient
+            ? translate("SoundChoice", "the sound card (ALSA) did not open: cannot set up the ALSA output")
+            : translate("SoundChoice", "the sound card (ALSA) did not open: cannot open the ALSA device %1: %2")
+                  .arg(q(fault.device), q(fault.detail));
     }
     return {};
 }
@@ -73,36 +83,43 @@ QString portWords(const midi::PortFault &fault)
 {
     using Kind = midi::PortFault::Kind;
     switch (fault.kind) {
-    case Kind::NoSequencer: return tr("this machine has no ALSA sequencer (/dev/snd/seq: %1)").arg(q(fault.detail));
-    case Kind::SequencerRefused: return tr("cannot open the ALSA sequencer: %1").arg(q(fault.detail));
+    case Kind::NoSequencer:
+        return translate("SoundChoice", "this machine has no ALSA sequencer (/dev/snd/seq: %1)").arg(q(fault.detail));
+    case Kind::SequencerRefused:
+        return translate("SoundChoice", "cannot open the ALSA sequencer: %1").arg(q(fault.detail));
     case Kind::NoClientNumbered:
-        return tr("there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)")
+        return translate("SoundChoice",
+            "there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)")
             .arg(q(fault.name));
     case Kind::NoClientNamed:
-        return tr("there is no ALSA sequencer client named '%1' (tavix --list-midi-ports lists the ports that take "
-                  "notes)")
+        return translate("SoundChoice",
+            "there is no ALSA sequencer client named '%1' (tavix --list-midi-ports lists the ports that take "
+            "notes)")
             .arg(q(fault.name));
     case Kind::AmbiguousClient: {
         QStringList clients;
-        for (const auto &[number, name] : fault.clients)
-            clients << QStringLiteral("%1 (%2)").arg(number).arg(q(name));
-        return tr("'%1' could be any of the ALSA sequencer clients %2")
+        for (const auto &[number, name] : fault.clients) clients << QStringLiteral("%1 (%2)").arg(number).arg(q(name));
+        return translate("SoundChoice", "'%1' could be any of the ALSA sequencer clients %2")
             .arg(q(fault.name), clients.join(QStringLiteral(", ")));
     }
     case Kind::NoPort:
-        return tr("there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)")
+        return translate("SoundChoice",
+            "there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)")
             .arg(q(fault.address));
     case Kind::NoNotePort:
-        return tr("the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the "
-                  "ports that take notes)")
+        return translate("SoundChoice",
+            "the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the "
+            "ports that take notes)")
             .arg(q(fault.address));
     case Kind::TakesNoNotes:
-        return tr("the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that "
-                  "take notes)")
+        return translate("SoundChoice",
+            "the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that "
+            "take notes)")
             .arg(q(fault.address), q(fault.clientName), q(fault.portName));
-    case Kind::CannotCreatePort: return tr("cannot create an ALSA sequencer port: %1").arg(q(fault.detail));
+    case Kind::CannotCreatePort:
+        return translate("SoundChoice", "cannot create an ALSA sequencer port: %1").arg(q(fault.detail));
     case Kind::CannotConnect:
-        return tr("cannot connect to the ALSA sequencer port %1 (%2): %3")
+        return translate("SoundChoice", "cannot connect to the ALSA sequencer port %1 (%2): %3")
             .arg(q(fault.address), q(fault.clientName), q(fault.detail));
     }
     return {};
@@ -114,22 +131,25 @@ std::string describe(const midi::DeviceFailure &failure)
 {
     using Kind = midi::DeviceFailure::Kind;
     switch (failure.kind) {
-    case Kind::NotConfigured: return tr("no MIDI output is configured").toStdString();
-    case Kind::NotOpen: return tr("no MIDI output is open").toStdString();
-    case Kind::Other: return failure.detail.empty() ? tr("the MIDI output did not open").toStdString() : failure.detail;
+    case Kind::NotConfigured: return translate("SoundChoice", "no MIDI output is configured").toStdString();
+    case Kind::NotOpen: return translate("SoundChoice", "no MIDI output is open").toStdString();
+    case Kind::Other:
+        return failure.detail.empty() ? translate("SoundChoice", "the MIDI output did not open").toStdString()
+                                      : failure.detail;
     case Kind::Port: return portWords(failure.port).toStdString();
     case Kind::Synth: break;
     }
     const midi::SynthFailure &synth = failure.synth;
     if (synth.soundFont) return soundFontWords(*synth.soundFont).toStdString();
     if (synth.noSynthesizer)
-        return (synth.detail.empty() ? tr("cannot create the synthesizer")
-                                     : tr("cannot create the synthesizer: %1").arg(q(synth.detail)))
+        return (synth.detail.empty()
+                ? translate("SoundChoice", "cannot create the synthesizer")
+                : translate("SoundChoice", "cannot create the synthesizer: %1").arg(q(synth.detail)))
             .toStdString();
     // Every output tried, in the order tried, each with why it did not open.
     QStringList outputs;
     for (const auto &output : synth.outputs) outputs << outputWords(output);
-    if (outputs.isEmpty()) return tr("the MIDI output did not open").toStdString();
+    if (outputs.isEmpty()) return translate("SoundChoice", "the MIDI output did not open").toStdString();
     return outputs.join(QStringLiteral("; ")).toStdString();
 }
 
@@ -141,7 +161,9 @@ std::string sentence(const midi::DeviceFailure &failure, const midi::OutputChoic
 {
     std::string why = describe(failure);
     if (failure.kind == midi::DeviceFailure::Kind::Synth && failure.synth.soundFont && !choice.soundFontOrigin.empty())
-        why += "; " + choice.soundFontOrigin;
+        why = translate("SoundChoice", "%1; chosen by the setting soundfont in %2")
+                  .arg(QString::fromStdString(why), QString::fromStdString(echo(settings)))
+                  .toStdString();
     return echo(withEchoes(why, {choice.soundFont, choice.midiPort, settings}), lineLimit);
 }
 
@@ -229,8 +251,8 @@ std::optional<int> chooseSoundWith(const Options &options, const Settings &setti
         return 0;
     }
     const midi::OutputChoice choice = outputChoice(options, settings);
-    auto output = openSequencer ? midi::chooseOutput(choice, failure, *openSequencer)
-                                : midi::chooseOutput(choice, failure);
+    auto output =
+        openSequencer ? midi::chooseOutput(choice, failure, *openSequencer) : midi::chooseOutput(choice, failure);
     if (!output) {
         using Kind = SoundFailure::Kind;
         using PortKind = midi::PortFault::Kind;

@@ -675,6 +675,133 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>keine General-MIDI-SoundFont gefunden (gesucht in %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>es gibt keine SoundFont-Datei %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 ist ein Ordner, keine SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>die SoundFont %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 ist keine SoundFont (kein SF2- oder SF3-Kopf)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>die SoundFont %1 ist beschädigt (ihre INFO-Liste ist länger als die jeder SoundFont)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>keine brauchbare General-MIDI-SoundFont: %1 lässt sich nicht laden (FluidSynth lehnte sie ab)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>keine brauchbare General-MIDI-SoundFont: %1 lässt sich nicht laden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 ist keine General-MIDI-SoundFont (sie hat kein Acoustic Grand Piano auf Bank 0, Programm 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire antwortete nicht: der PipeWire-Client lässt sich nicht einrichten</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire antwortete nicht: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>der Soundserver (PulseAudio oder PipeWire) antwortete nicht: der PulseAudio-Client lässt sich nicht einrichten</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>der Soundserver (PulseAudio oder PipeWire) antwortete nicht: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>die Soundkarte (ALSA) ließ sich nicht öffnen: die ALSA-Ausgabe lässt sich nicht einrichten</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>die Soundkarte (ALSA) ließ sich nicht öffnen: das ALSA-Gerät %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>dieser Rechner hat keinen ALSA-Sequencer (/dev/snd/seq: %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>der ALSA-Sequencer lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>es gibt keinen ALSA-Sequencer-Client %1 (tavix --list-midi-ports listet die Ports auf, die Noten annehmen)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>es gibt keinen ALSA-Sequencer-Client namens „%1“ (tavix --list-midi-ports listet die Ports auf, die Noten annehmen)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>„%1“ könnte jeder der ALSA-Sequencer-Clients %2 sein</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>es gibt keinen ALSA-Sequencer-Port %1 (tavix --list-midi-ports listet die Ports auf, die Noten annehmen)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>der ALSA-Sequencer-Client %1 hat keinen Port, der Noten annimmt (tavix --list-midi-ports listet die Ports auf, die Noten annehmen)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>der ALSA-Sequencer-Port %1 (%2: %3) nimmt keine Noten an (tavix --list-midi-ports listet die Ports auf, die Noten annehmen)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>es lässt sich kein ALSA-Sequencer-Port anlegen: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>keine Verbindung zum ALSA-Sequencer-Port %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>keine MIDI-Ausgabe eingerichtet</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>keine MIDI-Ausgabe ist offen</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>die MIDI-Ausgabe ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>der Synthesizer lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>der Synthesizer lässt sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1; gewählt durch die Einstellung soundfont in %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

@@ -675,6 +675,133 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>no se encontró ninguna SoundFont General MIDI (se buscó en %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>no existe el archivo de SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 es una carpeta, no una SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>no se puede leer la SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 no es una SoundFont (no tiene cabecera SF2 ni SF3)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>la SoundFont %1 está dañada (su lista INFO es más larga que la de cualquier SoundFont)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>no hay ninguna SoundFont General MIDI utilizable: no se puede cargar %1 (FluidSynth la rechazó)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>no hay ninguna SoundFont General MIDI utilizable: no se puede cargar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 no es una SoundFont General MIDI (no tiene Acoustic Grand Piano en el banco 0, programa 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire no respondió: no se puede crear el cliente de PipeWire</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire no respondió: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>el servidor de sonido (PulseAudio o PipeWire) no respondió: no se puede crear el cliente de PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>el servidor de sonido (PulseAudio o PipeWire) no respondió: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>la tarjeta de sonido (ALSA) no se abrió: no se puede crear la salida ALSA</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>la tarjeta de sonido (ALSA) no se abrió: no se puede abrir el dispositivo ALSA %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>esta máquina no tiene secuenciador ALSA (/dev/snd/seq: %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>no se puede abrir el secuenciador ALSA: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>no hay ningún cliente %1 del secuenciador ALSA (tavix --list-midi-ports muestra los puertos que aceptan notas)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>no hay ningún cliente del secuenciador ALSA llamado «%1» (tavix --list-midi-ports muestra los puertos que aceptan notas)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>«%1» podría ser cualquiera de los clientes del secuenciador ALSA %2</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>no hay ningún puerto %1 del secuenciador ALSA (tavix --list-midi-ports muestra los puertos que aceptan notas)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>el cliente %1 del secuenciador ALSA no tiene ningún puerto que acepte notas (tavix --list-midi-ports muestra los puertos que aceptan notas)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>el puerto %1 del secuenciador ALSA (%2: %3) no acepta notas (tavix --list-midi-ports muestra los puertos que aceptan notas)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>no se puede crear un puerto del secuenciador ALSA: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>no se puede conectar con el puerto %1 del secuenciador ALSA (%2): %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>no hay ninguna salida MIDI configurada</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>no hay ninguna salida MIDI abierta</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>la salida MIDI no se abrió</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>no se puede crear el sintetizador</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>no se puede crear el sintetizador: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1; elegida por el ajuste soundfont de %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

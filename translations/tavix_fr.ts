@@ -675,6 +675,133 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>aucune SoundFont General MIDI trouvée (cherchée dans %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>il n’y a pas de fichier SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 est un dossier, pas une SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>impossible de lire la SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 n’est pas une SoundFont (pas d’en-tête SF2 ou SF3)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>la SoundFont %1 est endommagée (sa liste INFO est plus longue que celle de toute SoundFont)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>aucune SoundFont General MIDI utilisable : impossible de charger %1 (FluidSynth l’a refusée)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>aucune SoundFont General MIDI utilisable : impossible de charger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 n’est pas une SoundFont General MIDI (elle n’a pas d’Acoustic Grand Piano en banque 0, programme 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire n’a pas répondu : impossible de créer le client PipeWire</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>le serveur de son (PulseAudio ou PipeWire) n’a pas répondu : impossible de créer le client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>le serveur de son (PulseAudio ou PipeWire) n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>la carte son (ALSA) ne s’est pas ouverte : impossible de créer la sortie ALSA</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>la carte son (ALSA) ne s’est pas ouverte : impossible d’ouvrir le périphérique ALSA %1 : %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>cette machine n’a pas de séquenceur ALSA (/dev/snd/seq : %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>impossible d’ouvrir le séquenceur ALSA : %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>il n’y a pas de client %1 du séquenceur ALSA (tavix --list-midi-ports liste les ports qui acceptent des notes)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>il n’y a pas de client du séquenceur ALSA nommé « %1 » (tavix --list-midi-ports liste les ports qui acceptent des notes)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>« %1 » pourrait être n’importe lequel des clients du séquenceur ALSA %2</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>il n’y a pas de port %1 du séquenceur ALSA (tavix --list-midi-ports liste les ports qui acceptent des notes)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>le client %1 du séquenceur ALSA n’a aucun port qui accepte des notes (tavix --list-midi-ports liste les ports qui acceptent des notes)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>le port %1 du séquenceur ALSA (%2 : %3) n’accepte pas de notes (tavix --list-midi-ports liste les ports qui acceptent des notes)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>impossible de créer un port du séquenceur ALSA : %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>impossible de se connecter au port %1 du séquenceur ALSA (%2) : %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>aucune sortie MIDI n’est configurée</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>aucune sortie MIDI n’est ouverte</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>la sortie MIDI ne s’est pas ouverte</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>impossible de créer le synthétiseur</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>impossible de créer le synthétiseur : %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1 ; choisie par le réglage soundfont de %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

@@ -675,6 +675,133 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>nessuna SoundFont General MIDI trovata (cercata in %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>non esiste il file SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 è una cartella, non una SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>impossibile leggere la SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 non è una SoundFont (manca l’intestazione SF2 o SF3)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>la SoundFont %1 è danneggiata (il suo elenco INFO è più lungo di quello di qualsiasi SoundFont)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>nessuna SoundFont General MIDI utilizzabile: impossibile caricare %1 (FluidSynth l’ha rifiutata)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>nessuna SoundFont General MIDI utilizzabile: impossibile caricare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 non è una SoundFont General MIDI (non ha l’Acoustic Grand Piano al banco 0, programma 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire non ha risposto: impossibile creare il client PipeWire</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>il server audio (PulseAudio o PipeWire) non ha risposto: impossibile creare il client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>il server audio (PulseAudio o PipeWire) non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>la scheda audio (ALSA) non si è aperta: impossibile creare l’uscita ALSA</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>la scheda audio (ALSA) non si è aperta: impossibile aprire il dispositivo ALSA %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>questa macchina non ha il sequencer ALSA (/dev/snd/seq: %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>impossibile aprire il sequencer ALSA: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>non esiste il client %1 del sequencer ALSA (tavix --list-midi-ports elenca le porte che accettano note)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>non esiste un client del sequencer ALSA chiamato «%1» (tavix --list-midi-ports elenca le porte che accettano note)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>«%1» potrebbe essere uno qualsiasi dei client del sequencer ALSA %2</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>non esiste la porta %1 del sequencer ALSA (tavix --list-midi-ports elenca le porte che accettano note)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>il client %1 del sequencer ALSA non ha porte che accettano note (tavix --list-midi-ports elenca le porte che accettano note)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>la porta %1 del sequencer ALSA (%2: %3) non accetta note (tavix --list-midi-ports elenca le porte che accettano note)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>impossibile creare una porta del sequencer ALSA: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>impossibile collegarsi alla porta %1 del sequencer ALSA (%2): %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>nessuna uscita MIDI configurata</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>nessuna uscita MIDI è aperta</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>l’uscita MIDI non si è aperta</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>impossibile creare il sintetizzatore</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>impossibile creare il sintetizzatore: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1; scelta dall’impostazione soundfont in %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

@@ -665,6 +665,133 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>General MIDI サウンドフォントが見つかりません（探した場所: %1）</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>サウンドフォントのファイル %1 はありません</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 はフォルダーで、サウンドフォントではありません</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>サウンドフォント %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 はサウンドフォントではありません（SF2 や SF3 のヘッダーがありません）</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>サウンドフォント %1 は壊れています（INFO リストがどのサウンドフォントよりも長い）</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>使える General MIDI サウンドフォントがありません: %1 を読み込めません（FluidSynth が拒否しました）</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>使える General MIDI サウンドフォントがありません: %1 を読み込めません（%2）</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 は General MIDI サウンドフォントではありません（バンク 0、プログラム 0 に Acoustic Grand Piano がありません）</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire が応答しません: PipeWire クライアントを準備できません</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire が応答しません: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>サウンドサーバー（PulseAudio または PipeWire）が応答しません: PulseAudio クライアントを準備できません</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>サウンドサーバー（PulseAudio または PipeWire）が応答しません: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>サウンドカード（ALSA）を開けません: ALSA 出力を準備できません</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>サウンドカード（ALSA）を開けません: ALSA デバイス %1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>このマシンには ALSA シーケンサーがありません（/dev/snd/seq: %1）</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>ALSA シーケンサーを開けません: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>ALSA シーケンサーのクライアント %1 はありません（tavix --list-midi-ports で音符を受け付けるポートを一覧できます）</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>「%1」という名前の ALSA シーケンサーのクライアントはありません（tavix --list-midi-ports で音符を受け付けるポートを一覧できます）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>「%1」は ALSA シーケンサーのクライアント %2 のどれにも当てはまります</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>ALSA シーケンサーのポート %1 はありません（tavix --list-midi-ports で音符を受け付けるポートを一覧できます）</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>ALSA シーケンサーのクライアント %1 には音符を受け付けるポートがありません（tavix --list-midi-ports で音符を受け付けるポートを一覧できます）</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>ALSA シーケンサーのポート %1（%2: %3）は音符を受け付けません（tavix --list-midi-ports で音符を受け付けるポートを一覧できます）</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>ALSA シーケンサーのポートを作れません: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>ALSA シーケンサーのポート %1（%2）に接続できません: %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>MIDI 出力が設定されていません</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>開いている MIDI 出力がありません</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>MIDI 出力を開けませんでした</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>シンセサイザーを作れません</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>シンセサイザーを作れません: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1。%2 の設定 soundfont で選ばれています</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

@@ -685,6 +685,133 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczanych przez prawo.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>nie znaleziono SoundFontu General MIDI (szukano w %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>nie ma pliku SoundFontu %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 to folder, nie SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>nie można odczytać SoundFontu %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 nie jest SoundFontem (brak nagłówka SF2 ani SF3)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>SoundFont %1 jest uszkodzony (jego lista INFO jest dłuższa niż w jakimkolwiek SoundFoncie)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>brak użytecznego SoundFontu General MIDI: nie można wczytać %1 (FluidSynth go odrzucił)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>brak użytecznego SoundFontu General MIDI: nie można wczytać %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 nie jest SoundFontem General MIDI (nie ma Acoustic Grand Piano w banku 0, programie 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire nie odpowiedział: nie można utworzyć klienta PipeWire</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>serwer dźwięku (PulseAudio lub PipeWire) nie odpowiedział: nie można utworzyć klienta PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>serwer dźwięku (PulseAudio lub PipeWire) nie odpowiedział: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>karta dźwiękowa (ALSA) się nie otworzyła: nie można utworzyć wyjścia ALSA</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>karta dźwiękowa (ALSA) się nie otworzyła: nie można otworzyć urządzenia ALSA %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>ten komputer nie ma sekwencera ALSA (/dev/snd/seq: %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>nie można otworzyć sekwencera ALSA: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>nie ma klienta %1 sekwencera ALSA (tavix --list-midi-ports wypisuje porty, które przyjmują nuty)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>nie ma klienta sekwencera ALSA o nazwie „%1” (tavix --list-midi-ports wypisuje porty, które przyjmują nuty)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>„%1” może być dowolnym z klientów sekwencera ALSA %2</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>nie ma portu %1 sekwencera ALSA (tavix --list-midi-ports wypisuje porty, które przyjmują nuty)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>klient %1 sekwencera ALSA nie ma portu, który przyjmuje nuty (tavix --list-midi-ports wypisuje porty, które przyjmują nuty)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>port %1 sekwencera ALSA (%2: %3) nie przyjmuje nut (tavix --list-midi-ports wypisuje porty, które przyjmują nuty)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>nie można utworzyć portu sekwencera ALSA: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>nie można połączyć się z portem %1 sekwencera ALSA (%2): %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>nie skonfigurowano wyjścia MIDI</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>żadne wyjście MIDI nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>wyjście MIDI się nie otworzyło</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>nie można utworzyć syntezatora</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>nie można utworzyć syntezatora: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1; wybrany w ustawieniu soundfont w %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

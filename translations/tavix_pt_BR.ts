@@ -675,6 +675,133 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>nenhuma SoundFont General MIDI encontrada (procurada em %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>não existe o arquivo de SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 é uma pasta, não uma SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>não é possível ler a SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 não é uma SoundFont (sem cabeçalho SF2 ou SF3)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>a SoundFont %1 está danificada (sua lista INFO é mais longa que a de qualquer SoundFont)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>nenhuma SoundFont General MIDI utilizável: não é possível carregar %1 (o FluidSynth a recusou)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>nenhuma SoundFont General MIDI utilizável: não é possível carregar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 não é uma SoundFont General MIDI (não tem Acoustic Grand Piano no banco 0, programa 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>o PipeWire não respondeu: não é possível criar o cliente PipeWire</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>o PipeWire não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>o servidor de som (PulseAudio ou PipeWire) não respondeu: não é possível criar o cliente PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>o servidor de som (PulseAudio ou PipeWire) não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>a placa de som (ALSA) não abriu: não é possível criar a saída ALSA</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>a placa de som (ALSA) não abriu: não é possível abrir o dispositivo ALSA %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>esta máquina não tem sequenciador ALSA (/dev/snd/seq: %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>não é possível abrir o sequenciador ALSA: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>não há nenhum cliente %1 do sequenciador ALSA (tavix --list-midi-ports lista as portas que aceitam notas)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>não há nenhum cliente do sequenciador ALSA chamado “%1” (tavix --list-midi-ports lista as portas que aceitam notas)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>“%1” pode ser qualquer um dos clientes do sequenciador ALSA %2</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>não há nenhuma porta %1 do sequenciador ALSA (tavix --list-midi-ports lista as portas que aceitam notas)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>o cliente %1 do sequenciador ALSA não tem nenhuma porta que aceite notas (tavix --list-midi-ports lista as portas que aceitam notas)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>a porta %1 do sequenciador ALSA (%2: %3) não aceita notas (tavix --list-midi-ports lista as portas que aceitam notas)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>não é possível criar uma porta do sequenciador ALSA: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>não é possível conectar à porta %1 do sequenciador ALSA (%2): %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>nenhuma saída MIDI está configurada</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>nenhuma saída MIDI está aberta</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>a saída MIDI não abriu</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>não é possível criar o sintetizador</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>não é possível criar o sintetizador: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1; escolhida pela configuração soundfont em %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

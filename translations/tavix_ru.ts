@@ -685,6 +685,133 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>не найден SoundFont General MIDI (искали в %1)</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>файла SoundFont %1 нет</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 — это папка, а не SoundFont</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>не удаётся прочитать SoundFont %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 — не SoundFont (нет заголовка SF2 или SF3)</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>SoundFont %1 повреждён (его список INFO длиннее, чем у любого SoundFont)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>нет пригодного SoundFont General MIDI: не удаётся загрузить %1 (FluidSynth его отверг)</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>нет пригодного SoundFont General MIDI: не удаётся загрузить %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 — не SoundFont General MIDI (в нём нет Acoustic Grand Piano в банке 0, программе 0)</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire не ответил: не удаётся создать клиент PipeWire</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire не ответил: %1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>звуковой сервер (PulseAudio или PipeWire) не ответил: не удаётся создать клиент PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>звуковой сервер (PulseAudio или PipeWire) не ответил: %1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>звуковая карта (ALSA) не открылась: не удаётся создать вывод ALSA</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>звуковая карта (ALSA) не открылась: не удаётся открыть устройство ALSA %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>на этой машине нет секвенсора ALSA (/dev/snd/seq: %1)</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>не удаётся открыть секвенсор ALSA: %1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>клиента %1 секвенсора ALSA нет (tavix --list-midi-ports выводит порты, которые принимают ноты)</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>клиента секвенсора ALSA с именем «%1» нет (tavix --list-midi-ports выводит порты, которые принимают ноты)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>«%1» может быть любым из клиентов секвенсора ALSA %2</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>порта %1 секвенсора ALSA нет (tavix --list-midi-ports выводит порты, которые принимают ноты)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>у клиента %1 секвенсора ALSA нет порта, который принимает ноты (tavix --list-midi-ports выводит порты, которые принимают ноты)</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>порт %1 секвенсора ALSA (%2: %3) не принимает ноты (tavix --list-midi-ports выводит порты, которые принимают ноты)</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>не удаётся создать порт секвенсора ALSA: %1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>не удаётся подключиться к порту %1 секвенсора ALSA (%2): %3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>вывод MIDI не настроен</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>ни один вывод MIDI не открыт</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>вывод MIDI не открылся</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>не удаётся создать синтезатор</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>не удаётся создать синтезатор: %1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1; выбран настройкой soundfont в %2</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>

@@ -665,6 +665,133 @@ There is NO WARRANTY, to the extent permitted by law.</source>
     </message>
 </context>
 <context>
+    <name>SoundChoice</name>
+    <message>
+        <source>no General MIDI soundfont found (looked in %1)</source>
+        <translation>找不到 General MIDI 音色库（查找位置：%1）</translation>
+    </message>
+    <message>
+        <source>there is no soundfont file %1</source>
+        <translation>没有音色库文件 %1</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a soundfont</source>
+        <translation>%1 是一个文件夹，不是音色库</translation>
+    </message>
+    <message>
+        <source>cannot read the soundfont %1</source>
+        <translation>无法读取音色库 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a soundfont (no SF2 or SF3 header)</source>
+        <translation>%1 不是音色库（没有 SF2 或 SF3 文件头）</translation>
+    </message>
+    <message>
+        <source>the soundfont %1 is damaged (its INFO list is longer than any soundfont&apos;s)</source>
+        <translation>音色库 %1 已损坏（它的 INFO 列表比任何音色库的都长）</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (FluidSynth refused it)</source>
+        <translation>没有可用的 General MIDI 音色库：无法加载 %1（FluidSynth 拒绝了它）</translation>
+    </message>
+    <message>
+        <source>no usable General MIDI soundfont: cannot load %1 (%2)</source>
+        <translation>没有可用的 General MIDI 音色库：无法加载 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 is not a General MIDI soundfont (it has no Acoustic Grand Piano, bank 0 program 0)</source>
+        <translation>%1 不是 General MIDI 音色库（库 0、程序 0 上没有 Acoustic Grand Piano）</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: cannot set up the PipeWire client</source>
+        <translation>PipeWire 没有应答：无法建立 PipeWire 客户端</translation>
+    </message>
+    <message>
+        <source>PipeWire did not answer: %1</source>
+        <translation>PipeWire 没有应答：%1</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: cannot set up the PulseAudio client</source>
+        <translation>声音服务器（PulseAudio 或 PipeWire）没有应答：无法建立 PulseAudio 客户端</translation>
+    </message>
+    <message>
+        <source>the sound server (PulseAudio or PipeWire) did not answer: %1</source>
+        <translation>声音服务器（PulseAudio 或 PipeWire）没有应答：%1</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot set up the ALSA output</source>
+        <translation>声卡（ALSA）无法打开：无法建立 ALSA 输出</translation>
+    </message>
+    <message>
+        <source>the sound card (ALSA) did not open: cannot open the ALSA device %1: %2</source>
+        <translation>声卡（ALSA）无法打开：无法打开 ALSA 设备 %1：%2</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer (/dev/snd/seq: %1)</source>
+        <translation>此计算机没有 ALSA 音序器（/dev/snd/seq：%1）</translation>
+    </message>
+    <message>
+        <source>cannot open the ALSA sequencer: %1</source>
+        <translation>无法打开 ALSA 音序器：%1</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>没有 ALSA 音序器客户端 %1（tavix --list-midi-ports 可列出接收音符的端口）</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer client named &apos;%1&apos; (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>没有名为“%1”的 ALSA 音序器客户端（tavix --list-midi-ports 可列出接收音符的端口）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; could be any of the ALSA sequencer clients %2</source>
+        <translation>“%1”可能是 ALSA 音序器客户端 %2 中的任何一个</translation>
+    </message>
+    <message>
+        <source>there is no ALSA sequencer port %1 (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>没有 ALSA 音序器端口 %1（tavix --list-midi-ports 可列出接收音符的端口）</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer client %1 has no port that takes notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>ALSA 音序器客户端 %1 没有接收音符的端口（tavix --list-midi-ports 可列出接收音符的端口）</translation>
+    </message>
+    <message>
+        <source>the ALSA sequencer port %1 (%2: %3) takes no notes (tavix --list-midi-ports lists the ports that take notes)</source>
+        <translation>ALSA 音序器端口 %1（%2：%3）不接收音符（tavix --list-midi-ports 可列出接收音符的端口）</translation>
+    </message>
+    <message>
+        <source>cannot create an ALSA sequencer port: %1</source>
+        <translation>无法创建 ALSA 音序器端口：%1</translation>
+    </message>
+    <message>
+        <source>cannot connect to the ALSA sequencer port %1 (%2): %3</source>
+        <translation>无法连接到 ALSA 音序器端口 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>no MIDI output is configured</source>
+        <translation>没有配置 MIDI 输出</translation>
+    </message>
+    <message>
+        <source>no MIDI output is open</source>
+        <translation>没有打开的 MIDI 输出</translation>
+    </message>
+    <message>
+        <source>the MIDI output did not open</source>
+        <translation>MIDI 输出无法打开</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer</source>
+        <translation>无法创建合成器</translation>
+    </message>
+    <message>
+        <source>cannot create the synthesizer: %1</source>
+        <translation>无法创建合成器：%1</translation>
+    </message>
+    <message>
+        <source>%1; chosen by the setting soundfont in %2</source>
+        <translation>%1；由 %2 中的 soundfont 设置选择</translation>
+    </message>
+</context>
+<context>
     <name>Themes</name>
     <message>
         <source>there is no theme &apos;%1&apos;, chosen by the setting theme in %2 (tavix --list-themes lists them)</source>
