@@ -6,7 +6,7 @@
 // that cannot be read as ours is left as it is and said once; the board plays on without it.
 #pragma once
 
-#include "game/gameends.h"
+#include "board/gameends.h"
 
 #include <array>
 #include <functional>

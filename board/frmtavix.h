@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/flag.h"
-#include "game/gameends.h"
+#include "board/gameends.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/region.h"
