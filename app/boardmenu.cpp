@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include <chrono>
 #include <iostream>
 
 namespace app {
@@ -45,13 +46,19 @@ QString themeTitle(std::string_view name)
 BoardMenu::BoardMenu(frmTavix &board, window::FormWindow &window, Dialogs &dialogs, const art::Theme &theme,
     midi::OutputChoice &sound, std::string settingsFile)
     : m_board(board), m_window(window), m_dialogs(dialogs), m_theme(&theme), m_sound(sound),
-      m_soundFont(sound.soundFont), m_settingsFile(std::move(settingsFile)), m_menu(std::make_unique<QMenu>(&window))
+      m_soundFont(sound.soundFont), m_settingsFile(std::move(settingsFile)), m_menu(std::make_unique<QMenu>(&window)),
+      m_receiver(std::make_unique<QObject>())
 {
     build();
     m_window.setOwnInput([this](QPoint at) { popup(at); }, [this](const forms::FormEvent &key) { return ownKey(key); });
 }
 
-BoardMenu::~BoardMenu() { m_window.setOwnInput(nullptr, nullptr); }
+BoardMenu::~BoardMenu()
+{
+    m_window.setOwnInput(nullptr, nullptr);
+    // A choice still opening ends first (its device, never taken, closes with its result).
+    for (auto &opener : m_openers) opener.wait();
+}
 
 void BoardMenu::build()
 {
@@ -211,15 +218,41 @@ void BoardMenu::askForSoundFont()
     chooser->show();
 }
 
-bool BoardMenu::chooseSound(const midi::OutputChoice &choice)
-{
+struct BoardMenu::OpenedSound {
+    midi::DeviceOpener opener;
+    std::unique_ptr<midi::Device> device;
     midi::DeviceFailure failure;
-    const midi::DeviceOpener opener = midi::chooseOutput(choice, failure);
-    if (!opener || midiOutReplace(modMidi::hMidiOut, opener, failure) != MMSYSERR_NOERROR) {
+};
+
+void BoardMenu::chooseSound(const midi::OutputChoice &choice)
+{
+    std::erase_if(m_openers, [](const std::future<void> &ended) {
+        return ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    const unsigned generation = ++m_generation;
+    ++m_opening;
+    QObject *receiver = m_receiver.get();
+    m_openers.push_back(std::async(std::launch::async, [this, receiver, choice, generation] {
+        auto opened = std::make_shared<OpenedSound>();
+        opened->opener = midi::chooseOutput(choice, opened->failure);
+        if (opened->opener) opened->device = opened->opener(opened->failure);
+        // Queued to the receiver, which outlives this thread: taken on the board's thread.
+        QMetaObject::invokeMethod(
+            receiver, [this, choice, generation, opened] { takeSound(choice, generation, *opened); },
+            Qt::QueuedConnection);
+    }));
+}
+
+void BoardMenu::takeSound(const midi::OutputChoice &choice, unsigned generation, OpenedSound &opened)
+{
+    --m_opening;
+    if (generation != m_generation) return; // a later choice is the one to play
+    if (!opened.device) {
         warn(QCoreApplication::translate("BoardMenu", "The sound stays as it was"),
-            QCoreApplication::translate("BoardMenu", "That sound cannot play the board's notes."), describe(failure));
-        return false;
+            QCoreApplication::translate("BoardMenu", "That sound cannot play the board's notes."), describe(opened.failure));
+        return;
     }
+    if (midiOutAdopt(modMidi::hMidiOut, std::move(opened.device), opened.opener) != MMSYSERR_NOERROR) return;
     std::string whyNot;
     m_sound = choice;
     if (choice.midiPort.empty()) m_soundFont = choice.soundFont;
@@ -234,7 +267,6 @@ bool BoardMenu::chooseSound(const midi::OutputChoice &choice)
             QCoreApplication::translate(
                 "BoardMenu", "The board plays with it now, but it could not be kept for the next start."),
             whyNot);
-    return true;
 }
 
 void BoardMenu::warn(const QString &title, const QString &text, const std::string &why)

@@ -13,8 +13,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -60,9 +62,14 @@ public:
 
     // Shows the theme on the board at once and keeps it; a theme it cannot keep says why.
     void chooseTheme(const art::Theme &theme);
-    // Plays the notes through `choice` from now on and keeps it; a choice that cannot play says
-    // why in a dialog and leaves the sound as it was.
-    bool chooseSound(const midi::OutputChoice &choice);
+    // Plays the notes through `choice` once it has opened, and keeps it; a choice that cannot
+    // play says why in a dialog and leaves the sound as it was. It opens on a thread of its own
+    // (a soundfont takes a while to load), so the board's clock goes on meanwhile; what opened is
+    // taken on this thread from Qt's events, where no board handler runs. A later choice made
+    // while one is opening comes after it: only the latest one is played.
+    void chooseSound(const midi::OutputChoice &choice);
+    // Whether a choice is still opening.
+    bool soundOpening() const { return m_opening > 0; }
 
 private:
     void build();
@@ -70,6 +77,8 @@ private:
     void fillPorts(QMenu &ports);
     void askForSoundFont();
     void warn(const QString &title, const QString &text, const std::string &why);
+    struct OpenedSound;
+    void takeSound(const midi::OutputChoice &choice, unsigned generation, OpenedSound &opened);
 
     frmTavix &m_board;
     window::FormWindow &m_window;
@@ -79,6 +88,12 @@ private:
     std::string m_soundFont; // the synthesizer's soundfont while a port plays (empty: the system's)
     std::string m_settingsFile;
     std::unique_ptr<QMenu> m_menu;
+    // The sound choices opening, and the receiver of their results: destroyed (with the results
+    // not yet taken) only after every one has ended.
+    std::vector<std::future<void>> m_openers;
+    std::unique_ptr<QObject> m_receiver;
+    unsigned m_generation = 0; // of the latest choice
+    int m_opening = 0;
 };
 
 } // namespace app

@@ -165,7 +165,10 @@ TEST_F(Menu, ASoundThatCannotPlayLeavesTheSoundAsItWas)
 {
     midi::OutputChoice missing;
     missing.soundFont = (m_home.path() + "/none.sf2").toStdString();
-    EXPECT_FALSE(m_menu.chooseSound(missing));
+    m_menu.chooseSound(missing);
+    EXPECT_TRUE(m_menu.soundOpening()) << "it opens on a thread of its own, the board's clock going on";
+    for (int i = 0; i < 500 && m_menu.soundOpening(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(m_menu.soundOpening()) << "the choice never came back";
     EXPECT_TRUE(m_sound.soundFont.empty()) << "the choice in force is the one before";
     QMessageBox *said = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -93,6 +93,13 @@ int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, midi::Devi
     }
     auto device = opener(failure);
     if (!device) return MMSYSERR_ERROR;
+    return midiOutAdopt(handle, std::move(device), opener);
+}
+
+int midiOutAdopt(HMIDIOUT handle, std::unique_ptr<midi::Device> device, const midi::DeviceOpener &opener)
+{
+    const auto it = openDevices.find(handle);
+    if (it == openDevices.end() || !device) return MMSYSERR_INVALHANDLE;
     it->second = std::move(device);
     defaultOutput = opener;
     return MMSYSERR_NOERROR;

@@ -54,3 +54,8 @@ void setFailureWording(std::function<std::string(const DeviceFailure &)> wording
 // the open handle's messages to it instead (the old device closes, silencing its notes) and
 // makes it the default output. On failure nothing changes and `failure` says why.
 int midiOutReplace(HMIDIOUT handle, const midi::DeviceOpener &opener, midi::DeviceFailure &failure);
+// The second half of midiOutReplace, for a device `opener` opened elsewhere (on a thread of its
+// own, so that the board's clock never waits for a soundfont to load): the open handle's
+// messages go to `device` from now on and `opener` becomes the default output.
+// MMSYSERR_INVALHANDLE, and nothing changes, when `handle` is not open or `device` is null.
+int midiOutAdopt(HMIDIOUT handle, std::unique_ptr<midi::Device> device, const midi::DeviceOpener &opener);
