@@ -165,8 +165,8 @@ bool isSoundFontFile(const std::string &path)
 std::vector<std::string> defaultSoundFontCandidates()
 {
     // The data folders, most important first: $XDG_DATA_HOME (~/.local/share when not set),
-    // then each of $XDG_DATA_DIRS (/usr/local/share:/usr/share when not set), as the XDG base
-    // directory specification orders them; a relative entry is not a folder and is passed over.
+    // then each of $XDG_DATA_DIRS (/usr/local/share:/usr/share when not set), the order in which
+    // the desktop's base folders rank; a relative entry is not a folder and is passed over.
     std::vector<std::filesystem::path> folders;
     const auto absolute = [](const char *path) { return path && path[0] == '/'; };
     const char *dataHome = std::getenv("XDG_DATA_HOME");
