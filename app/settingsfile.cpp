@@ -5,6 +5,9 @@
 #include "app/echo.h"
 #include "app/translation.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -25,6 +28,17 @@ std::string settingsFile()
     // $XDG_CONFIG_HOME, or ~/.config when it is not set.
     return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/tavix/tavix.conf")
         .toStdString();
+}
+
+bool writeWholeFile(const std::string &path, std::string_view text, std::string &error)
+{
+    const QString file = QString::fromStdString(path);
+    QDir().mkpath(QFileInfo(file).path());
+    QSaveFile out(file);
+    const auto size = static_cast<qint64>(text.size());
+    if (out.open(QIODevice::WriteOnly) && out.write(text.data(), size) == size && out.commit()) return true;
+    error = out.errorString().toStdString();
+    return false;
 }
 
 namespace {

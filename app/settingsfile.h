@@ -33,6 +33,11 @@ struct SmallFile {
 // past `limit` while it is read is ignored too. A file that does not exist is Absent.
 SmallFile readSmallFile(const std::string &path, std::size_t limit = settingsSizeLimit);
 
+// Writes `text` as the whole of `path`, making its folder where need be, through a new file that
+// replaces the old one only once it is complete: a reader sees the old file or the new, never
+// part of one. False, with the system's words in `error`, when it cannot.
+bool writeWholeFile(const std::string &path, std::string_view text, std::string &error);
+
 // The value of `key` in `[group]` of INI text as QSettings reads it: the last one given; spaces
 // around it dropped; double quotes around it (or part of it) removed; backslash escapes undone
 // as Qt undoes them (\0 is a NUL); lines starting with ';' or '#' are comments; a byte-order

@@ -4,11 +4,6 @@
 
 #include "app/settingsfile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -91,14 +86,9 @@ bool writeSetting(
         whyNot = "the settings file " + file + " " + read.problem;
         return false;
     }
-    const QString path = QString::fromStdString(file);
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile out(path);
-    const std::string text = withSetting(read.text, group, key, value);
-    if (out.open(QIODevice::WriteOnly) &&
-        out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && out.commit())
-        return true;
-    whyNot = "the settings file " + file + " cannot be written: " + out.errorString().toStdString();
+    std::string error;
+    if (writeWholeFile(file, withSetting(read.text, group, key, value), error)) return true;
+    whyNot = "the settings file " + file + " cannot be written: " + error;
     return false;
 }
 

@@ -6,9 +6,6 @@
 #include "app/settingsfile.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
 
 #include <algorithm>
 #include <cstdlib>
@@ -125,16 +122,11 @@ void Statistics::reset()
 void Statistics::write()
 {
     if (!m_keep) return;
-    const QString path = QString::fromStdString(m_file);
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile out(path);
-    const std::string text = statisticsText(m_allTime);
-    if (out.open(QIODevice::WriteOnly) &&
-        out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && out.commit())
-        return;
+    std::string error;
+    if (writeWholeFile(m_file, statisticsText(m_allTime), error)) return;
     // Said once: until the player resets, the games of this run are counted in memory only.
     m_keep = false;
-    m_problem = "the statistics file " + echo(m_file) + " cannot be written: " + out.errorString().toStdString();
+    m_problem = "the statistics file " + echo(m_file) + " cannot be written: " + error;
     m_err << "tavix: " << m_problem << "\n";
 }
 
