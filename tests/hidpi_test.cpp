@@ -11,6 +11,7 @@
 #include "tests/support/colour.h"
 #include "tests/support/testgame.h"
 #include "tests/windowsupport/boardonscreen.h"
+#include "tests/windowsupport/windowtestmain.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -316,15 +317,11 @@ TEST(SharperPicture, ChoosesTheSmallestSetAtOrAboveTheRatio)
 
 int main(int argc, char **argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.starts_with("--scale=")) requestedRatio = std::stod(arg.substr(8));
-    }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(requestedRatio));
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
-    QApplication app(argc, argv);
-    window::installFontSubstitutes();
-    return RUN_ALL_TESTS();
+    return runWindowTests(argc, argv, [](int left, char **args) {
+        for (int i = 1; i < left; ++i) {
+            const std::string arg = args[i];
+            if (arg.starts_with("--scale=")) requestedRatio = std::stod(arg.substr(8));
+        }
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(requestedRatio));
+    });
 }

@@ -15,6 +15,7 @@
 #include "platform/window/painting.h"
 #include "tests/support/gamehelpers.h"
 #include "tests/windowsupport/boardonscreen.h"
+#include "tests/windowsupport/windowtestmain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,12 +329,4 @@ TEST(Statistics, LeaveADamagedOrForeignFileAsItIs)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
-    QApplication app(argc, argv);
-    window::installFontSubstitutes();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return runWindowTests(argc, argv); }

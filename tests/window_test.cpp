@@ -13,6 +13,7 @@
 #include "tests/support/inchild.h"
 #include "tests/support/testgame.h"
 #include "tests/windowsupport/boardonscreen.h"
+#include "tests/windowsupport/windowtestmain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -673,12 +674,4 @@ TEST(SoftOutline, BlendsOnlyTheDiagonalEdgeAndKeepsTheOctagonForInput)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", TAVIX_TEST_RUNTIME_DIR);
-    QApplication app(argc, argv);
-    window::installFontSubstitutes();
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return runWindowTests(argc, argv); }
