@@ -320,6 +320,20 @@ board_painted() {
     [[ -n $c && $c != "${ROOT_COLOUR#\#}" && $c != 000000 ]]
 }
 
+# frame_colour_is LOOK RRGGBB: the mean colour of the frame's band is that theme's: chrome, dark
+# charcoal, or black.
+frame_colour_is() {
+    local c=$2 r g b
+    [[ -n $c ]] || return 1
+    r=$((16#${c:0:2})) g=$((16#${c:2:2})) b=$((16#${c:4:2}))
+    case $1 in
+    classic) ((r > 120 && g > 120 && b > 120)) ;;
+    modern) ((r >= 30 && r <= 90 && b >= r && b <= 100)) ;;
+    high-contrast) [[ $c == 000000 ]] ;;
+    *) return 1 ;;
+    esac
+}
+
 # The mean colour of the 12 x 12 screen pixels from X, Y as rrggbb.
 patch_colour() {
     import -window root -crop "12x12+$1+$2" +repage miff:- 2>/dev/null |

@@ -20,16 +20,7 @@ printf '# my settings\n[sound]\n; the default soundfont\n' >"$CONF"
 export TAVIX_MIDI_TRACE=$E2E_TMP/midi.trace
 
 # frame_is LOOK: as in themes.sh, the frame's band at (60, 60).
-frame_is() {
-    local c r g b
-    c=$(patch_colour $((WX + 60)) $((WY + 60)))
-    [[ -n $c ]] || return 1
-    r=$((16#${c:0:2})) g=$((16#${c:2:2})) b=$((16#${c:4:2}))
-    case $1 in
-    classic) ((r > 120 && g > 120 && b > 120)) ;;
-    modern) ((r >= 30 && r <= 90 && b >= r && b <= 100)) ;;
-    esac
-}
+frame_is() { frame_colour_is "$1" "$(patch_colour $((WX + 60)) $((WY + 60)))"; }
 windows() { xdotool search --onlyvisible --pid "$TAVIX_PID" 2>/dev/null | wc -l; }
 menu_open() { [[ $(windows) -ge 2 ]]; }
 menu_closed() { [[ $(windows) -eq 1 ]]; }

@@ -17,17 +17,7 @@ export XDG_CONFIG_HOME=$E2E_TMP/config
 mkdir -p "$XDG_CONFIG_HOME/tavix"
 
 # frame_is LOOK: the mean colour of the 12 x 12 pixels at (60, 60) of the board is that look's.
-frame_is() {
-    local c r g b
-    c=$(patch_colour $((WX + 60)) $((WY + 60)))
-    [[ -n $c ]] || return 1
-    r=$((16#${c:0:2})) g=$((16#${c:2:2})) b=$((16#${c:4:2}))
-    case $1 in
-    classic) ((r > 120 && g > 120 && b > 120)) ;;
-    modern) ((r >= 30 && r <= 90 && b >= r && b <= 100)) ;;
-    high-contrast) [[ $c == 000000 ]] ;;
-    esac
-}
+frame_is() { frame_colour_is "$1" "$(patch_colour $((WX + 60)) $((WY + 60)))"; }
 
 # shows LOOK ARGS...: starts the board with ARGS and waits for the look, then closes it.
 shows() {

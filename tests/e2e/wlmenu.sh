@@ -32,16 +32,7 @@ notes_sent() { [[ -s $TAVIX_MIDI_TRACE ]] && awk '$2 ~ /90$/' "$TAVIX_MIDI_TRACE
 menu_at() { [[ $(shot_patch "$(wl_shot menu)" "$1" "$2") != "${WESTON_BACKGROUND}" ]]; }
 menu_gone() { [[ $(shot_patch "$(wl_shot gone)" "$1" "$2") == "${WESTON_BACKGROUND}" ]]; }
 # frame_is LOOK: the frame's band at (60, 60): chrome, or dark charcoal.
-frame_is() {
-    local c r g b
-    c=$(shot_patch "$(wl_shot frame)" $((WX + 60)) $((WY + 60)))
-    [[ -n $c ]] || return 1
-    r=$((16#${c:0:2})) g=$((16#${c:2:2})) b=$((16#${c:4:2}))
-    case $1 in
-    classic) ((r > 120 && g > 120 && b > 120)) ;;
-    modern) ((r >= 30 && r <= 90 && b >= r && b <= 100)) ;;
-    esac
-}
+frame_is() { frame_colour_is "$1" "$(shot_patch "$(wl_shot frame)" $((WX + 60)) $((WY + 60)))"; }
 
 e2e_start_tavix
 wl_wait_window 20
